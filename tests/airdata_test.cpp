@@ -5,7 +5,7 @@
 
 #include "airdata/airdata.h"
 #include "nav/gps_state.h"
-#include "ems/alarms.h"
+#include "records/alarm_words.h"
 #include "records/records.h"
 
 namespace {

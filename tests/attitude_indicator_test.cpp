@@ -14,7 +14,7 @@
 #include "host/headless/png_writer.h"
 #include "host/unit.h"
 #include "records/records.h"
-#include "ui/page.h"
+#include "ui/kit/page.h"
 
 namespace {
 

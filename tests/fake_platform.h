@@ -6,7 +6,9 @@
 
 #include "gfx/primitives.h"
 #include "host/controls.h"
-#include "host/platform.h"
+#include "platform/platform.h"
+#include "ui/kit/page.h"
+#include "ui/main_screen.h"
 
 struct FakePlatform : Platform {
     int32_t controls[64] = {};
@@ -26,6 +28,9 @@ struct FakePlatform : Platform {
     FakePlatform() {
         for (int32_t i = 0; i < hostControlCount && i < 64; i++) setControl(hostControls[i].name, hostControls[i].initial);
         platform = this;
+        // The frame loop starts on the main screen, as after power-on.
+        installTopPages();
+        currentPage = mainScreenPage;
     }
     ~FakePlatform() override { platform = nullptr; }
     void setControl(const char* name, int32_t value) {

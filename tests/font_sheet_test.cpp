@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "efis/digit_drum.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
 #include "host/headless/png_writer.h"
 #include "host/unit.h"
+#include "records/pages/info_display.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "fake_platform.h"
 #include "host/keys.h"
 #include "host/unit.h"
-#include "ui/page.h"
+#include "records/alarm_words.h"
+#include "ui/kit/page.h"
 
 namespace {
 

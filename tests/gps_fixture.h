@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "host/clock.h"
-#include "host/gps_link.h"
-#include "nav/gps_state.h"
 #include "airdata/airdata.h"
+#include "airdata/internal_gps.h"
+#include "host/gps_link.h"
+#include "nav/clock.h"
+#include "nav/gps_state.h"
+#include "nav/nmea_link.h"
 #include "records/records.h"
 
 // "$" body "*" XOR checksum CR LF, as a receiver sends it.

@@ -6,6 +6,7 @@
 
 #include "fake_platform.h"
 #include "gps_fixture.h"
+#include "nav/nmea_link.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "gfx/palette.h"
 #include "png_reader.h"
 #include "test_dir.h"
-#include "ui/page.h"
+#include "ui/kit/page.h"
 
 namespace {
 

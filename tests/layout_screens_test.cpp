@@ -4,8 +4,8 @@
 #include "efis/compass_calibration.h"
 #include "layout_fixture.h"
 #include "screen_file.h"
+#include "ui/kit/page.h"
 #include "ui/main_screen.h"
-#include "ui/page.h"
 
 namespace {
 

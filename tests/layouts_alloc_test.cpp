@@ -5,8 +5,8 @@
 #include "counting_new.h"
 #include "efis/compass_calibration.h"
 #include "layout_fixture.h"
+#include "ui/kit/page.h"
 #include "ui/main_screen.h"
-#include "ui/page.h"
 
 namespace {
 

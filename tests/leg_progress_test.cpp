@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/clock.h"
+#include "nav/clock.h"
 #include "nav/gps_state.h"
 #include "nav/leg_progress.h"
 #include "records/records.h"

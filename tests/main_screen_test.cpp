@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "airdata/airdata.h"
+#include "ems/engine_scan.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
 #include "host/unit.h"
+#include "records/fuel_arrangement.h"
+#include "records/pages/info_display.h"
 #include "records/records.h"
 #include "records/working_state.h"
-#include "ui/fuel_arrangement.h"
+#include "ui/kit/page.h"
 #include "ui/main_screen.h"
-#include "ui/page.h"
 #include "ui/quick_menu.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "gfx/icon_data.h"
 #include "gfx/mif_encoder.h"
 #include "gfx/palette.h"
-#include "host/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 
+#include "airdata/airdata.h"
+#include "airdata/internal_gps.h"
 #include "fake_platform.h"
 #include "gps_fixture.h"
 #include "host/unit.h"
@@ -149,17 +151,23 @@ TEST(DecodeRmc, SpeedUnitsTrackVariationAndMaximum) {
         gpsPositionValid = v.positionValid;
         autoMagVar = v.autoVar;
         decodeRmc("GPRMC,120000,A,4530.5000,S,00030.0000,W,10.0,2.0,150623,,");
+        compassFollowsTrack();
         EXPECT_EQ(gpsTrackMagnetic, v.magnetic) << v.manualMagVar;
         EXPECT_EQ(magneticHeading, 0); // compass display is the magnetic sensor
     }
-    // With the compass showing the GPS track, an RMC turns it too.
+    // With the compass showing the GPS track, an RMC turns it too once the frame loop hands the
+    // fresh track to the compass; a track taken once is not taken again.
     setPreviousFix();
     unitSettings.compassDisplay = 2;
     unitSettings.magVarMode = 1;
     unitSettings.manualMagVar = 5;
     decodeRmc("GPRMC,120000,A,4530.5000,S,00030.0000,W,10.0,2.0,150623,,");
+    compassFollowsTrack();
     EXPECT_EQ(trueHeading, 2);
     EXPECT_EQ(magneticHeading, 357);
+    magneticHeading = 100;
+    compassFollowsTrack();
+    EXPECT_EQ(magneticHeading, 100);
 }
 
 TEST(DecodeRmc, ClockOnlyWhenItFollowsGpsAndLocalTimeFromTheOffset) {

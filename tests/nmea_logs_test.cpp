@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gps_fixture.h"
+#include "nav/nmea_link.h"
 
 namespace {
 

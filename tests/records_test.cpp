@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "fake_platform.h"
-#include "host/state_registry.h"
+#include "host/host_state.h"
 #include "host/unit.h"
+#include "platform/state_registry.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
-#include "ui/page.h"
+#include "ui/kit/page.h"
+#include "ui/min_max.h"
 
 // Multi-byte fields are compared by value (unary +): EXPECT_EQ takes references, and a reference
 // to a packed field would read it misaligned.

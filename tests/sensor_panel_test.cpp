@@ -8,6 +8,7 @@
 #include <string>
 
 #include "airdata/airdata.h"
+#include "airdata/internal_gps.h"
 #include "ems/engine_speed.h"
 #include "fake_platform.h"
 #include "host/controls.h"

@@ -6,13 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/headless/png_writer.h"
-#include "gfx/palette.h"
 #include "records/records.h"
-#include "ui/main_menu.h"
-#include "ui/page.h"
-#include "ui/setup_toolkit.h"
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
 
 namespace {
 
@@ -33,6 +32,9 @@ int32_t leaves;
 const char* const unitNames[] = {"MPH", "KM/H", "KTS"};
 
 void demoParent() { keyCode = 0; }
+// Stand-ins for the main screen and the main menu, which the toolkit leaves to.
+void demoMainScreen() { keyCode = 0; }
+void demoMainMenu() { keyCode = 0; }
 
 const SetupRow demoRows[] = {
     {.label = "DISPLAY: ", .kind = rowOnOff, .field = SETUP_VALUE(demoDisplay)},
@@ -89,6 +91,8 @@ class Toolkit : public ::testing::Test {
         stepMultiplier = 1;
         keyCode = 0;
         currentPage = demoFrame;
+        mainScreenHandler = demoMainScreen;
+        mainMenuHandler = demoMainMenu;
         demoDisplay = demoUnit = demoLimit = demoPercent = 0;
         demoOffset = 0;
         std::memcpy(demoName, "N12345", 7);
@@ -312,7 +316,7 @@ TEST_F(Toolkit, ExitAndBack) {
     editMode = 1;
     listTop = 2;
     press(1);
-    EXPECT_EQ(currentPage, mainScreenPage);
+    EXPECT_EQ(currentPage, demoMainScreen);
     EXPECT_EQ(editMode, 0);
     EXPECT_EQ(listTop, 0);
     EXPECT_EQ(leaves, 1);
@@ -330,7 +334,7 @@ TEST_F(Toolkit, ExitAndBack) {
     // Without a parent page BACK goes to the main menu and resets the multiplier.
     currentPage = tenthsFrame;
     press(2, tenthsFrame);
-    EXPECT_EQ(currentPage, mainMenuPage);
+    EXPECT_EQ(currentPage, demoMainMenu);
     EXPECT_EQ(stepMultiplier, 1);
     EXPECT_EQ(selectedRow, 0);
 }

@@ -9,8 +9,8 @@
 #include "gfx/palette.h"
 #include "host/keys.h"
 #include "host/unit.h"
-#include "ui/page.h"
 #include "records/working_state.h"
+#include "ui/kit/page.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
+#include "efis/digit_drum.h"
 #include "gfx/text.h"
+#include "host/host_state.h"
+#include "records/pages/info_display.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +13,9 @@
 #include "gfx/mif.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
-#include "host/state_registry.h"
 #include "host/unit.h"
-#include "ui/page.h"
+#include "platform/state_registry.h"
+#include "ui/kit/page.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 #include <vector>
 
+#include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
 #include "host/tick.h"
 #include "host/unit.h"
 #include "records/records.h"
+#include "records/timer_state.h"
 #include "records/working_state.h"
+#include "ui/kit/page.h"
 #include "ui/main_screen.h"
-#include "ui/page.h"
-#include "ui/timer_overlay.h"
 
 namespace {
 

@@ -2,11 +2,14 @@
 // slip-ball box, the fuel block, the navigation block and the G meter.
 #include <string>
 
+#include "airdata/oat_text.h"
 #include "efis/fuel_fields.h"
 #include "efis/g_meter.h"
 #include "efis/info_panels.h"
 #include "efis/nav_info.h"
 #include "efis/vfr_fields.h"
+#include "ems/fuel_readouts.h"
+#include "ems/volts.h"
 #include "layout_fixture.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "records/numeric.h"  // roundTenth, celsiusToFahrenheit
+
 // Altitude.
 extern int32_t altitudeFeet;         // altitude input, ft (-2000..30000 from the panel)
 extern int32_t altitude;             // altitude in altitudeUnit, rounded to the resolution step
@@ -61,7 +63,6 @@ void processOat();
 // Once per frame when the serial port is closed: the panel's attitude becomes the unit's.
 void copyAttitude();
 
-// c x 18 / 10 + 32 in integer arithmetic.
-int16_t celsiusToFahrenheit(int16_t celsius);
-// x / 10 rounded half away from zero.
-int32_t roundTenth(int32_t x);
+// When the compass shows the GPS track (COMPASS DISPLAY GPS TRACK), a fresh track becomes the
+// heading: the frame loop calls this after decoding, the internal receiver after its track.
+void compassFollowsTrack();

@@ -1,6 +1,7 @@
 // The airdata state that the headless host can print.
 #include "airdata/airdata.h"
-#include "host/state_registry.h"
+#include "airdata/internal_gps.h"
+#include "platform/state_registry.h"
 
 void registerAirdataState() {
     registerValue("altitudeFeet", altitudeFeet);
@@ -32,4 +33,9 @@ void registerAirdataState() {
     registerValue("magneticHeading", magneticHeading);
     registerValue("trueHeading", trueHeading);
     registerValue("flightActive", flightActive);
+    REGISTER_FIELD(internalPosition, lon);
+    REGISTER_FIELD(internalPosition, lat);
+    REGISTER_FIELD(internalPosition, heightMsl);
+    REGISTER_FIELD(internalVelocity, groundSpeedCms);
+    REGISTER_FIELD(internalVelocity, headingE5);
 }

@@ -1,6 +1,6 @@
 // Indicated and true airspeed, the airspeed alarm and the glide ratio.
 #include "airdata/airdata.h"
-#include "ems/alarms.h"
+#include "records/alarm_words.h"
 #include "records/persistence.h"
 #include "records/records.h"
 

@@ -1,6 +1,6 @@
 // Normal acceleration: the G alarm, the G records and the cycle counts.
 #include "airdata/airdata.h"
-#include "ems/alarms.h"
+#include "records/alarm_words.h"
 #include "records/persistence.h"
 #include "records/records.h"
 

@@ -48,3 +48,12 @@ void processHeading(int32_t position) {
     while (heading > 360) heading -= 360;  // 360 itself stays 360
     trueHeading = (int16_t)heading;
 }
+
+void compassFollowsTrack() {
+    if (!gpsTrackFresh) return;
+    gpsTrackFresh = 0;
+    if (unitSettings.compassDisplay == 2) {  // GPS TRACK
+        magneticHeading = gpsTrackMagnetic;
+        trueHeading = gpsTrackTrue;
+    }
+}

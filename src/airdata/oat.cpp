@@ -1,6 +1,6 @@
 // Outside air temperature, its records and its alarm; runs every frame.
 #include "airdata/airdata.h"
-#include "ems/alarms.h"
+#include "records/alarm_words.h"
 #include "records/persistence.h"
 #include "records/records.h"
 

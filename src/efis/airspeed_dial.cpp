@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include "airdata/airdata.h"
-#include "efis/dial_parts.h"
-#include "efis/instrument_common.h"
+#include "gfx/dial_parts.h"
+#include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/tick.h"
-#include "host/unit.h"
+#include "platform/host_flags.h"
+#include "platform/time_base.h"
 #include "records/records.h"
+#include "records/setting_choices.h"
 
 namespace {
 

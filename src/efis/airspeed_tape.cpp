@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "airdata/airdata.h"
-#include "efis/instrument_common.h"
+#include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/tick.h"
-#include "host/unit.h"
 #include "nav/gps_state.h"
+#include "platform/host_flags.h"
+#include "platform/time_base.h"
+#include "records/setting_choices.h"
 #include "records/working_state.h"
 
 namespace {

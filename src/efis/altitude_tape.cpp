@@ -4,11 +4,12 @@
 
 #include "airdata/airdata.h"
 #include "efis/digit_drum.h"
-#include "efis/instrument_common.h"
+#include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/unit.h"
+#include "platform/host_flags.h"
+#include "records/setting_choices.h"
 #include "records/working_state.h"
 
 void drawAltitudeBug(int16_t a, int16_t y, uint8_t colour) {

@@ -7,9 +7,9 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/unit.h"
+#include "platform/host_flags.h"
 #include "records/records.h"
-#include "ui/page.h"
+#include "ui/kit/page.h"
 
 // Reserved once for the program: the trace never needs more than one point per column.
 uint16_t horizonX[horizonTraceSize];

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "efis/instrument_common.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "records/setting_choices.h"
 #include "records/working_state.h"
 
 constexpr double inHgPerThousandthMb = 2.9530756282668398e-05;

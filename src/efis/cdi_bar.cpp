@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "efis/instrument_common.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
 #include "nav/leg_progress.h"
 #include "nav/navigation.h"
 #include "records/records.h"
+#include "records/setting_choices.h"
 
 namespace {
 // Pixels per cross-track unit by CDI scale (full scale 1, 2, 5, 10 distance units).

@@ -1,5 +1,5 @@
 // The small readouts over the EFIS attitude picture: G, OAT, volts, the GPS fix status and the
-// autopilot annunciation; and the OAT and volts texts the VFR air panel shares.
+// autopilot annunciation.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +15,3 @@ void drawGpsFixStatus(int16_t x, int16_t y);
 // "AP" in red at (102, 44).
 void drawApAnnunciator();
 
-// "%d" of the OAT, or "---" above 150 degrees C (300 degrees F), where the sensor is not believed.
-void formatOat(char* text, size_t size);
-// valueAlarm beyond an OAT alarm limit that is switched on, else valueNormal.
-uint8_t oatState();
-// The degree sign and "C" or "F" (font 8 holds the degree sign).
-const char* oatUnitLabel();
-// "%.1f" of the bus voltage.
-void formatVolts(char* text, size_t size);
-// valueAlarm beyond a volts alarm limit, valueCaution beyond a caution limit, else valueNormal.
-uint8_t voltsState();

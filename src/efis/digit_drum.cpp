@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gfx/palette.h"
 #include "gfx/text.h"
 #include "records/working_state.h"
 
@@ -106,4 +107,11 @@ void drawAltitudeDrum(int16_t a, int32_t A) {
             roll(large, x0, neg2, '-', (char)(thousands + 1));
         }
     }
+}
+
+void drawRollerDigits(int16_t x, int16_t y, const char* text) {
+    if (displayPage == 0)
+        drawColumnTextClipped(x, y, text, 20, colourWhite, 0, 479, 120, 152);
+    else
+        drawColumnTextClipped(x, y, text, 20, colourWhite, 0, 479, 123, 149);
 }

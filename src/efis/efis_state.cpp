@@ -2,7 +2,7 @@
 #include "efis/attitude_indicator.h"
 #include "efis/compass_calibration.h"
 #include "efis/wind.h"
-#include "host/state_registry.h"
+#include "platform/state_registry.h"
 
 void registerEfisState() {
     registerValue("horizonCount", horizonCount);

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "airdata/airdata.h"
-#include "efis/dial_parts.h"
-#include "efis/instrument_common.h"
-#include "efis/value_box.h"
+#include "gfx/dial_parts.h"
+#include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "gfx/value_box.h"
 #include "records/records.h"
 #include "records/working_state.h"
 

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "efis/heading_tape.h"
-#include "efis/instrument_common.h"
+#include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
 #include "nav/gps_state.h"
 #include "nav/navigation.h"
+#include "records/setting_choices.h"
 #include "records/working_state.h"
 
 namespace {

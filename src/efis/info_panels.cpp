@@ -3,18 +3,19 @@
 #include <cstdio>
 
 #include "airdata/airdata.h"
+#include "airdata/oat_text.h"
 #include "efis/attitude_indicator.h"
 #include "efis/data_fields.h"
-#include "efis/instrument_common.h"
-#include "efis/value_box.h"
+#include "ems/volts.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/clock.h"
-#include "host/tick.h"
-#include "records/flight_time.h"
+#include "gfx/value_box.h"
+#include "nav/clock.h"
+#include "platform/time_base.h"
+#include "records/setting_choices.h"
+#include "records/timer_state.h"
 #include "records/working_state.h"
-#include "ui/timer_overlay.h"
 
 namespace {
 

@@ -5,11 +5,10 @@
 #include "airdata/airdata.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
-#include "host/clock.h"
-#include "host/tick.h"
-#include "records/flight_time.h"
+#include "nav/clock.h"
+#include "platform/time_base.h"
 #include "records/records.h"
-#include "ui/timer_overlay.h"
+#include "records/timer_state.h"
 
 void drawTimersBlock() {
     char text[32];

@@ -5,8 +5,8 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/tick.h"
 #include "links/transponder.h"
+#include "platform/time_base.h"
 #include "records/records.h"
 
 void drawTransponderBox() {

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "airdata/airdata.h"
-#include "efis/instrument_common.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "records/setting_choices.h"
 
 namespace {
 

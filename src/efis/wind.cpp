@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "airdata/airdata.h"
-#include "efis/instrument_common.h"
+#include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"

@@ -1,5 +1,11 @@
 // The bus voltage, measured by the engine processing each frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 extern uint16_t volts;  // bus voltage, 0.1 V; 0 from program start until the volts step measures it
+
+// "%.1f" of the bus voltage.
+void formatVolts(char* text, size_t size);
+// valueAlarm beyond a volts alarm limit, valueCaution beyond a caution limit, else valueNormal.
+uint8_t voltsState();

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/platform.h"
+#include "platform/platform.h"
 
 uint8_t backgroundBuffer[frameBufferSize];  // zero from program start
 

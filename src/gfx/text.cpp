@@ -6,16 +6,9 @@
 #include "gfx/mif.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
-#include "host/unit.h"
-#include "ui/page.h"
 
 int16_t textStartX;
 int16_t textEndX;
-
-uint8_t infoViewMode;
-char infoLines[infoMaxLines][infoLineLength];
-uint8_t infoLineCount;
-uint8_t infoCurrentLine;
 
 namespace {
 
@@ -157,13 +150,6 @@ void drawRollerDigitsTall(int16_t x, int16_t y, const char* text) {
     drawColumnTextClipped(x, y, text, 20, colourWhite, 0, 479, 102, 170);
 }
 
-void drawRollerDigits(int16_t x, int16_t y, const char* text) {
-    if (displayPage == 0)
-        drawColumnTextClipped(x, y, text, 20, colourWhite, 0, 479, 120, 152);
-    else
-        drawColumnTextClipped(x, y, text, 20, colourWhite, 0, 479, 123, 149);
-}
-
 void drawRollerDigitsLarge(int16_t x, int16_t y, const char* text) {
     drawColumnTextClipped(x, y, text, 30, colourWhite, 0, 479, 120, 152);
 }
@@ -176,37 +162,4 @@ void drawScaleLabelClipped(int16_t x, int16_t y, const char* text, uint8_t colou
 void drawTapeLabel(int16_t x, int16_t y, const char* text, int16_t rightLimit) {
     proportionalText(x, y, text, unbounded, 9, alignCentre, colourWhite,
                      Window{70, rightLimit - 20, INT32_MIN, INT32_MAX});
-}
-
-void drawInfoDisplay() {
-    if (sdCardMounted && infoViewMode == 1) {
-        copyBackground();
-        return;
-    }
-    clearScreen();
-    if (!sdCardMounted || infoViewMode != 2) {
-        drawText(240, 90, "INFORMATION", 20, alignCentre, colourWhite);
-        drawText(240, 140, "DISPLAY", 20, alignCentre, colourWhite);
-        return;
-    }
-    // Thirteen rows; once the highlight passes the thirteenth line the page scrolls under it.
-    const int first = infoCurrentLine < 13 ? 0 : infoCurrentLine - 12;
-    char one[2] = {0, 0};
-    for (int n = first; n < infoMaxLines && (n - first) * 20 <= 240; n++) {
-        const int16_t y = (int16_t)((n - first) * 20);
-        const uint8_t colour = n == infoCurrentLine ? colourRed : colourWhite;
-        // One character at a time, so a full 60-byte line without terminator ends at its size.
-        int16_t x = 0;
-        for (int k = 0; k < infoLineLength && infoLines[n][k] && x <= 459; k++) {
-            one[0] = infoLines[n][k];
-            drawText(x, y, one, 10, alignLeft, colour);
-            x = (int16_t)(x + (textEndX - textStartX));
-        }
-    }
-}
-
-void stepInfoLine(int8_t step) {
-    // Signed: with no lines loaded the last line is -1, not 255.
-    if (step > 0 && (int)infoCurrentLine < (int)infoLineCount - 1) infoCurrentLine++;
-    if (step < 0 && infoCurrentLine > 0) infoCurrentLine--;
 }

@@ -1,5 +1,5 @@
 // Text: the six proportional fonts (8, 9, 10, 12, 16, 20), the four column fonts for digits
-// (10, 12, 20, 30) and the information text view. Texts are Windows-1252 bytes; every glyph
+// (10, 12, 20, 30). Texts are Windows-1252 bytes; every glyph
 // pixel goes through putPixel in the caller's colour, over what is already on the screen.
 #pragma once
 #include <cstddef>
@@ -32,7 +32,6 @@ void drawColumnTextClipped(int16_t x, int16_t y, const char* text, uint8_t size,
 
 // The digit drums of the airspeed and altitude readouts, white.
 void drawRollerDigitsTall(int16_t x, int16_t y, const char* text);   // size 20, rows 102..170
-void drawRollerDigits(int16_t x, int16_t y, const char* text);       // size 20, rows 120..152 on layout 0, else 123..149
 void drawRollerDigitsLarge(int16_t x, int16_t y, const char* text);  // size 30, rows 120..152
 // Tape scale labels in column font 12, only rows yMin..yMax.
 void drawScaleLabelClipped(int16_t x, int16_t y, const char* text, uint8_t colour, int16_t yMin,
@@ -40,15 +39,3 @@ void drawScaleLabelClipped(int16_t x, int16_t y, const char* text, uint8_t colou
 // Heading tape label: font 9 centred on x, white, only columns 70..rightLimit - 20.
 void drawTapeLabel(int16_t x, int16_t y, const char* text, int16_t rightLimit);
 
-// Information text view: a picture from the card or up to 30 lines of 60 characters.
-constexpr uint8_t infoMaxLines = 30;
-constexpr uint8_t infoLineLength = 60;
-extern uint8_t infoViewMode;                          // 0 nothing loaded, 1 picture in backgroundBuffer, 2 text lines
-extern char infoLines[infoMaxLines][infoLineLength];  // NUL-terminated when shorter than 60 bytes
-extern uint8_t infoLineCount;                         // lines loaded, 0..30
-extern uint8_t infoCurrentLine;                       // highlighted line, 0..infoLineCount - 1
-
-// The information layout's screen: the loaded picture or text, or its name when nothing is.
-void drawInfoDisplay();
-// Moves the highlighted line by one (+1 or -1), stopping at the first and last loaded lines.
-void stepInfoLine(int8_t step);

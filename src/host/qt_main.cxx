@@ -4,9 +4,10 @@
 #include <filesystem>
 
 #include "host/headless/headless_host.h"
+#include "host/host_state.h"
 #include "host/options.h"
 #include "host/qt/main_window.h"
-#include "host/state_registry.h"
+#include "platform/state_registry.h"
 
 int main(int argc, char** argv) {
     HostOptions options;

@@ -1,17 +1,13 @@
 #include "host/sensor_panel.h"
 
-#include "nav/gps_state.h"
-
 #include "airdata/airdata.h"
+#include "airdata/internal_gps.h"
 #include "ems/engine_speed.h"
 #include "host/controls.h"
-#include "host/platform.h"
 #include "nav/gps_state.h"
+#include "platform/platform.h"
 #include "records/records.h"
 #include "records/working_state.h"
-
-SensorInputs sensorInputs;
-
 
 int32_t readPanelPosition(const char* controlName) {
     const HostControl* control = findHostControl(controlName);

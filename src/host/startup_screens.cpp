@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "ems/alarms.h"
 #include "gfx/mif.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/platform.h"
 #include "host/unit.h"
-#include "ui/page.h"
+#include "platform/platform.h"
+#include "records/alarm_words.h"
 #include "records/working_state.h"
+#include "ui/kit/page.h"
 
 constexpr int32_t splashFrames = 2500;
 constexpr int32_t maintenanceNoticeFrames = 2500;

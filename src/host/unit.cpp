@@ -5,30 +5,23 @@
 
 #include "airdata/airdata.h"
 #include "gfx/primitives.h"
-#include "host/clock.h"
-#include "host/gps_link.h"
-#include "host/platform.h"
 #include "host/sensor_panel.h"
 #include "host/startup_screens.h"
 #include "links/transponder.h"
+#include "nav/clock.h"
 #include "nav/gps_state.h"
 #include "nav/navigation.h"
+#include "nav/nmea_link.h"
+#include "platform/platform.h"
+#include "records/alarm_words.h"
+#include "records/fuel_arrangement.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
-#include "ui/fuel_arrangement.h"
-#include "ui/page.h"
-#include "ui/setup_toolkit.h"
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
+#include "ui/main_screen.h"
+#include "ui/min_max.h"
 
-uint8_t alarmsEnabled;
-uint8_t ahrsPresent;
-uint8_t compassPresent;
-uint8_t sdCardMounted;
-uint8_t telmConnected;
-uint8_t calibrateEnabled;
-uint8_t altSensorStatus;
-uint8_t asiSensorStatus;
-
-uint8_t alarmLamp;
 uint8_t powerOffRequest;
 uint8_t unitRunning;
 uint8_t hostClosing;
@@ -78,6 +71,7 @@ static void powerOnSequence() {
     stepMultiplier = 1;
     // A power cycle starts on the main screen with no window open over it, whatever page was
     // showing when the unit went off.
+    installTopPages();
     currentPage = mainScreenPage;
     overlayCountdown = 0;
     transponderMode = identActive = identRequest = 0;
@@ -126,6 +120,7 @@ void runFrame() {
 
     // 9. GPS sentences.
     decodePendingSentences();
+    compassFollowsTrack();
 
     // 10. Navigation leg.
 

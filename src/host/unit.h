@@ -2,17 +2,8 @@
 #pragma once
 #include <cstdint>
 
-// Host state flags, copied from the check boxes at the top of every frame.
-extern uint8_t alarmsEnabled;     // 1 when alarms are active
-extern uint8_t ahrsPresent;       // 1 when the attitude sensor is present
-extern uint8_t compassPresent;    // 1 when the compass is present
-extern uint8_t sdCardMounted;     // 1 when the memory card is in
-extern uint8_t telmConnected;     // 1 when engine data arrives
-extern uint8_t calibrateEnabled;  // 1 when the calibration items are offered
-extern uint8_t altSensorStatus;   // 2 working, 0 failed
-extern uint8_t asiSensorStatus;   // 2 working, 0 failed
+#include "platform/host_flags.h"
 
-extern uint8_t alarmLamp;        // 1 while an alarm is being shown
 extern uint8_t powerOffRequest;  // ends the frame loop when non-zero
 extern uint8_t unitRunning;      // 1 from "&On" until the frame loop has ended
 extern uint8_t hostClosing;      // the window is closing: start-up screens end at once

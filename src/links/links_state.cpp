@@ -1,7 +1,7 @@
 // The links state that the headless host can print.
-#include "host/state_registry.h"
 #include "links/autopilot.h"
 #include "links/transponder.h"
+#include "platform/state_registry.h"
 
 void registerLinksState() {
     registerValue("transponderMode", transponderMode);

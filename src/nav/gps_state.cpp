@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/gps_link.h"
-#include "host/unit.h"
-#include "airdata/airdata.h"
 #include "records/persistence.h"
 #include "records/records.h"
 
@@ -30,10 +27,7 @@ int32_t horizontalAccuracyFeet;
 int32_t verticalAccuracyFeet;
 float autoMagVar;
 
-PositionRecord internalPosition;
-VelocityRecord internalVelocity;
-
-constexpr double feetPerMetre = 3.28083989501;
+uint8_t gpsTrackFresh;
 
 int32_t wrapTrack(int64_t degrees) {
     int64_t t = degrees % 360;
@@ -74,60 +68,7 @@ void setGroundSpeeds(double mph, double kmh, double kts) {
 
 void setMagneticTrack() {
     gpsTrackMagnetic = (int16_t)wrapTrack((int64_t)gpsTrackTrue - trackVariation());
-    if (unitSettings.compassDisplay == 2) { // GPS TRACK: the compass shows the track
-        magneticHeading = gpsTrackMagnetic;
-        trueHeading = gpsTrackTrue;
-    }
-}
-
-void updateInternalPosition() {
-    gpsLongitude = (float)(internalPosition.lon * 1e-7);
-    gpsLatitude = (float)(internalPosition.lat * 1e-7);
-    gpsAltitudeMetres = internalPosition.heightMsl / 1000;
-    gpsAltitudeFeet = (int32_t)(gpsAltitudeMetres * feetPerMetre);
-    horizontalAccuracyFeet = (int32_t)(internalPosition.hAcc * 3.28084 * 0.001);
-    verticalAccuracyFeet = (int32_t)(internalPosition.vAcc * 3.28084 * 0.001);
-}
-
-void updateInternalVelocity() {
-    double cms = internalVelocity.groundSpeedCms;
-    setGroundSpeeds(cms * 0.0223693629, cms * 0.036, cms * 0.0194384449);
-    if (gpsSpeedMph < 5 && compassPresent)
-        gpsTrackTrue = (int16_t)wrapTrack(trueHeading);
-    else
-        gpsTrackTrue = (int16_t)wrapTrack(internalVelocity.headingE5 / 10000 / 10);
-    setMagneticTrack();
-}
-
-static int32_t clampPosition(int32_t position, int32_t limit) {
-    return position < -limit ? -limit : position > limit ? limit : position;
-}
-
-// Thousandths of a degree into the record's 1e-7 degree.
-void convertSimulatedLatitude(int32_t position) {
-    internalPosition.lat = clampPosition(position, 90000) * 10000;
-    updateInternalPosition();
-}
-
-void convertSimulatedLongitude(int32_t position) {
-    internalPosition.lon = clampPosition(position, 180000) * 10000;
-    updateInternalPosition();
-}
-
-void convertSimulatedFix(int32_t position) {
-    gpsFixMode = (uint8_t)(position < 0 ? 0 : position > 3 ? 3 : position);
-    gpsPositionValid = gpsFixMode >= 2 ? 1 : 0;
-    gpsDataReceived = gpsPositionValid;
-}
-
-void convertSimulatedGroundSpeed(int32_t position) {
-    internalVelocity.groundSpeedCms = position;
-    updateInternalVelocity();
-}
-
-void convertSimulatedTrack(int32_t position) {
-    internalVelocity.headingE5 = position;
-    updateInternalVelocity();
+    gpsTrackFresh = 1;
 }
 
 void gpsPowerOn() {

@@ -1,5 +1,4 @@
-// The GPS state shared by navigation, the flight screens, the GPS page and the clock, and the
-// unit's internal receiver records, which the simulator's GPS panel drives.
+// The GPS state shared by navigation, the flight screens, the GPS page and the clock.
 #pragma once
 #include <cstdint>
 
@@ -34,36 +33,6 @@ extern int32_t horizontalAccuracyFeet;           // internal receiver's horizont
 extern int32_t verticalAccuracyFeet;             // internal receiver's vertical accuracy, whole feet
 extern float autoMagVar; // automatic magnetic variation, degrees east; nothing sets it
 
-// The internal receiver's records (little-endian int32 fields, in the receiver's order).
-struct PositionRecord {
-    int32_t lon;       // 1e-7 degree
-    int32_t lat;       // 1e-7 degree
-    int32_t height;    // above the ellipsoid, mm (not used)
-    int32_t heightMsl; // above mean sea level, mm
-    uint32_t hAcc;     // mm
-    uint32_t vAcc;     // mm
-};
-struct VelocityRecord {
-    int32_t velDown;        // cm/s (not used)
-    int32_t speed3d;        // cm/s (not used)
-    int32_t groundSpeedCms; // cm/s
-    int32_t headingE5;      // degrees x 100000
-};
-extern PositionRecord internalPosition;
-extern VelocityRecord internalVelocity;
-
-void updateInternalPosition();
-void updateInternalVelocity();
-
-// The simulated fix of the sensor panel, from the raw control positions:
-// latitude -90000..90000 and longitude -180000..180000 in thousandths of a degree,
-// fix 0..3, ground speed 0..12000 cm/s, track 0..36000000 in 1/100000 degree.
-void convertSimulatedLatitude(int32_t position);
-void convertSimulatedLongitude(int32_t position);
-void convertSimulatedFix(int32_t position);
-void convertSimulatedGroundSpeed(int32_t position);
-void convertSimulatedTrack(int32_t position);
-
 // Power-on values: no valid position, no satellites in view.
 void gpsPowerOn();
 
@@ -71,4 +40,6 @@ void gpsPowerOn();
 int32_t wrapTrack(int64_t degrees);                       // true modulo into 0..359
 int32_t trackVariation();                                 // whole degrees east, automatic or manual
 void setGroundSpeeds(double mph, double kmh, double kts); // clamped, with the maximum record
-void setMagneticTrack(); // from gpsTrackTrue and the variation; feeds the compass
+// gpsTrackMagnetic from gpsTrackTrue and the variation; marks the track fresh for the compass.
+void setMagneticTrack();
+extern uint8_t gpsTrackFresh; // 1 from a new track until the compass has taken it

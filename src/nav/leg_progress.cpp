@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host/clock.h"
+#include "nav/clock.h"
 #include "nav/gps_state.h"
 #include "records/records.h"
 

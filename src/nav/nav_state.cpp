@@ -3,10 +3,12 @@
 #include <deque>
 #include <string>
 
-#include "host/state_registry.h"
+#include "nav/clock.h"
 #include "nav/gps_state.h"
 #include "nav/leg_progress.h"
 #include "nav/navigation.h"
+#include "nav/nmea_link.h"
+#include "platform/state_registry.h"
 
 static std::deque<std::string> slotNames; // "satellites[3].azimuth", built once at start-up
 
@@ -48,9 +50,35 @@ void registerNavState() {
     registerValue("horizontalAccuracyFeet", horizontalAccuracyFeet);
     registerValue("verticalAccuracyFeet", verticalAccuracyFeet);
     registerValue("autoMagVar", autoMagVar);
-    REGISTER_FIELD(internalPosition, lon);
-    REGISTER_FIELD(internalPosition, lat);
-    REGISTER_FIELD(internalPosition, heightMsl);
-    REGISTER_FIELD(internalVelocity, groundSpeedCms);
-    REGISTER_FIELD(internalVelocity, headingE5);
+    // The GPS serial link.
+    registerValue("nmeaRxState", nmeaRxState);
+    registerValue("nmeaBodyLength", nmeaBodyLength);
+    registerValue("rmcSentence", rmcSentence);
+    registerValue("ggaSentence", ggaSentence);
+    registerValue("gsaSentence", gsaSentence);
+    registerValue("gsvSentence", gsvSentence);
+    registerValue("rmcPending", rmcPending);
+    registerValue("ggaPending", ggaPending);
+    registerValue("gsaPending", gsaPending);
+    registerValue("gsvPending", gsvPending);
+    registerValue("gpsDataReceived", gpsDataReceived);
+    // The clock records.
+    registerValue("utcSeconds", utcSeconds);
+    registerValue("localSeconds", localSeconds);
+    registerValue("gpsTrackFresh", gpsTrackFresh);
+    const DateTime* clocks[2] = {&utcDateTime, &localDateTime};
+    static const char* const names[2][6] = {
+        {"utcDateTime.second", "utcDateTime.minute", "utcDateTime.hour", "utcDateTime.day", "utcDateTime.month",
+         "utcDateTime.year"},
+        {"localDateTime.second", "localDateTime.minute", "localDateTime.hour", "localDateTime.day",
+         "localDateTime.month", "localDateTime.year"}};
+    for (int c = 0; c < 2; c++) {
+        const DateTime& r = *clocks[c];
+        registerValue(names[c][0], r.second);
+        registerValue(names[c][1], r.minute);
+        registerValue(names[c][2], r.hour);
+        registerValue(names[c][3], r.day);
+        registerValue(names[c][4], r.month);
+        registerValue(names[c][5], r.year);
+    }
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/clock.h"
-#include "host/gps_link.h"
+#include "nav/clock.h"
 #include "nav/gps_state.h"
+#include "nav/nmea_link.h"
 #include "records/records.h"
 
 // The decoders do not split the text: they keep a character index into it and skip a field by

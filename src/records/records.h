@@ -58,5 +58,3 @@ constexpr size_t retainedClearSize =
 void applySettingsDefaults();
 // Every default of the calibration record except the serial number, then saveCalibration.
 void applyCalibrationDefaults();
-// Starts the min/max record again from the present readings, then saveMinMax.
-void resetMinMax();

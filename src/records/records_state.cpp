@@ -5,9 +5,11 @@
 #include <deque>
 #include <string>
 
-#include "host/state_registry.h"
-#include "records/flight_time.h"
+#include "platform/state_registry.h"
+#include "records/alarm_words.h"
+#include "records/fuel_arrangement.h"
 #include "records/records.h"
+#include "records/timer_state.h"
 
 // Names built once at start-up; the registry keeps pointers to them.
 static std::deque<std::string> builtNames;
@@ -53,6 +55,18 @@ void registerRecordsState() {
     // The working state by its plain names, as the pages name it.
     registerRecord("", retainedState);
     registerValue("flightTimeSeconds", flightTimeSeconds);
+    registerValue("timerSeconds", timerSeconds);
+    registerValue("timerPreset", timerPreset);
+    registerValue("timerOn", timerOn);
+    registerValue("timerUp", timerUp);
+    registerValue("timerRunning", timerRunning);
+    registerValue("hobbsSecondCounter", hobbsSecondCounter);
+    registerValue("maintenanceSecondCounter", maintenanceSecondCounter);
+    registerValue("retainedStateDirty", retainedStateDirty);
+    registerValue("alarmFlags", alarmFlags);
+    registerValue("alarmAcknowledged", alarmAcknowledged);
+    registerValue("alarmLamp", alarmLamp);
+    registerValue("fuelArrangement", fuelArrangement);
     registerState("serialNumber", stateTypeOf<decltype(CalibrationRecord::serialNumber)>(),
                   reinterpret_cast<const char*>(&calibration) + offsetof(CalibrationRecord, serialNumber), 1);
 }

@@ -2,8 +2,8 @@
 // so that MENU and BACK have somewhere to go.
 #include "ui/main_menu.h"
 
-#include "ui/page.h"
-#include "ui/setup_toolkit.h"
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
 
 void mainMenuPage() {
     drawTitleBar("MAIN MENU", "PAGE 1");

@@ -2,12 +2,15 @@
 
 #include "efis/compass_calibration.h"
 #include "efis/flight_layouts.h"
+#include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
-#include "host/unit.h"
+#include "platform/host_flags.h"
+#include "records/pages/info_display.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
-#include "ui/page.h"
+#include "ui/kit/page.h"
+#include "ui/main_menu.h"
 #include "ui/quick_menu.h"
 
 LayoutDrawer layoutDrawers[layoutCount] = {
@@ -22,16 +25,6 @@ LayoutDrawer layoutDrawers[layoutCount] = {
     nullptr,  // 8 GPS
     drawInfoDisplay,  // 9 INFO/CHECKLIST
 };
-
-uint8_t egtScanIndex;
-uint8_t chtScanIndex;
-uint8_t scanPhase;
-uint8_t leanMode;
-uint8_t cruiseMode;
-uint8_t faultListIndex;
-uint8_t faultListCount;
-
-constexpr uint8_t thermocoupleChannels = 12;
 
 uint8_t layoutEnabled(uint8_t layout) {
     switch (layout) {
@@ -56,11 +49,6 @@ uint8_t nearestEnabledLayout(uint8_t from, int8_t direction) {
         candidate = (candidate + direction + layoutCount) % layoutCount;
     }
     return from;
-}
-
-uint8_t firstChtChannel() {
-    uint8_t egt = unitSettings.egtChannels;
-    return egt < thermocoupleChannels ? egt : (uint8_t)(thermocoupleChannels - 1);
 }
 
 // Keys 1 and 5: the previous or next enabled layout, and the resets that go with a change.
@@ -153,4 +141,9 @@ void mainScreenPage() {
     // 6. The key.
     if (keyCode != 0) mainScreenKey(keyCode);
     keyCode = 0;
+}
+
+void installTopPages() {
+    mainScreenHandler = mainScreenPage;
+    mainMenuHandler = mainMenuPage;
 }

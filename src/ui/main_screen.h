@@ -24,14 +24,6 @@ enum : uint8_t {
 using LayoutDrawer = void (*)();
 extern LayoutDrawer layoutDrawers[layoutCount];
 
-extern uint8_t egtScanIndex;    // thermocouple channel shown by a scanning EGT display, 0..11
-extern uint8_t chtScanIndex;    // thermocouple channel shown by a scanning CHT display, 0..11
-extern uint8_t scanPhase;       // group a combined display is stepping: 0 EGT, 1 CHT
-extern uint8_t leanMode;        // 1 while the EMS lean mode is on
-extern uint8_t cruiseMode;      // 1 while the EMS cruise mode is on
-extern uint8_t faultListIndex;  // page of the ECU fault list shown
-extern uint8_t faultListCount;  // pages of the ECU fault list
-
 // Altimeter setting limits and steps (0.001 mb): the setting stays strictly between the limits.
 constexpr int32_t baroUpperLimit = 1080250;
 constexpr int32_t baroLowerLimit = 940250;
@@ -43,5 +35,9 @@ uint8_t layoutEnabled(uint8_t layout);
 // The first enabled layout among ten candidates from `from`, stepping by direction (-1 or +1)
 // and wrapping within 0..9; `from` itself when none is enabled.
 uint8_t nearestEnabledLayout(uint8_t from, int8_t direction);
-// The first channel of the CHT group, kept on the twelve thermocouple channels.
-uint8_t firstChtChannel();
+
+// The main screen's page handler.
+void mainScreenPage();
+// Installs the main screen and the menus as the pages that every page leaves to; the host calls
+// it once before the unit runs.
+void installTopPages();

@@ -4,13 +4,13 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
-#include "host/unit.h"
+#include "platform/host_flags.h"
+#include "records/fuel_arrangement.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
-#include "ui/fuel_arrangement.h"
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
 #include "ui/main_menu.h"
-#include "ui/page.h"
-#include "ui/setup_toolkit.h"
 
 uint8_t quickMenuItemCount;
 uint8_t quickMenuItems[quickMenuMaxItems];

@@ -11,10 +11,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "host/clock.h"
 #include "host/gps_link.h"
+#include "nav/clock.h"
 #include "nav/gps_state.h"
 #include "nav/nmea.h"
+#include "nav/nmea_link.h"
 #include "records/records.h"
 
 inline void nmeaFuzzCheck(bool ok, const char* what) {

@@ -18,8 +18,9 @@
 #include "host/gps_link.h"
 #include "host/qt/main_window.h"
 #include "host/unit.h"
-#include "ui/page.h"
 #include "nav/gps_state.h"
+#include "nav/nmea_link.h"
+#include "ui/kit/page.h"
 
 namespace {
 

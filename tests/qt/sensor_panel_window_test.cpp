@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "airdata/airdata.h"
+#include "airdata/internal_gps.h"
 #include "ems/engine_speed.h"
 #include "host/controls.h"
 #include "host/qt/main_window.h"

@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "host/qt/main_window.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/presenter.h"
+#include "host/qt/main_window.h"
 #include "host/unit.h"
-#include "ui/page.h"
+#include "ui/kit/page.h"
 
 namespace {
 

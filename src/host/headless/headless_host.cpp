@@ -14,11 +14,12 @@
 #include "host/controls.h"
 #include "host/gps_link.h"
 #include "host/headless/png_writer.h"
+#include "host/host_state.h"
 #include "host/keys.h"
-#include "host/platform.h"
-#include "host/state_registry.h"
 #include "host/tick.h"
 #include "host/unit.h"
+#include "platform/platform.h"
+#include "platform/state_registry.h"
 
 namespace {
 

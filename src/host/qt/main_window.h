@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "host/options.h"
-#include "host/platform.h"
+#include "platform/platform.h"
 
 class QLabel;
 class QPlainTextEdit;

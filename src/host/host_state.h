@@ -1,0 +1,17 @@
+// The named state of every floor for the headless host's print, expect and setting. Each floor
+// lists what it owns in its own *_state.cpp; the host, which stands on all of them, calls the lists.
+#pragma once
+
+void registerHostState();
+void registerGfxState();
+void registerRecordsState();
+void registerUiKitState();
+void registerNavState();
+void registerAirdataState();
+void registerLinksState();
+void registerEmsState();
+void registerEfisState();
+void registerRecordsPagesState();
+void registerUiState();
+// Registers every list once; later calls do nothing.
+void registerAllState();

@@ -1,3 +1,0 @@
-#include "records/flight_time.h"
-
-uint32_t flightTimeSeconds;

@@ -1,0 +1,3 @@
+#include "records/sensor_inputs.h"
+
+SensorInputs sensorInputs;

@@ -1,0 +1,13 @@
+// The page state that the headless host can print.
+#include "platform/state_registry.h"
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
+
+void registerUiKitState() {
+    registerValue("overlayCountdown", overlayCountdown);
+    registerValue("selectedRow", selectedRow);
+    registerValue("listTop", listTop);
+    registerValue("editMode", editMode);
+    registerValue("editCursor", editCursor);
+    registerValue("stepMultiplier", stepMultiplier);
+}

@@ -1,0 +1,26 @@
+// The page protocol: a page is a parameterless handler that draws the whole frame, acts on at
+// most one key and clears keyCode; it changes page by storing another handler in currentPage.
+#pragma once
+#include <cstdint>
+
+#include "platform/keys.h"           // keyCode
+#include "records/working_state.h"  // displayPage, the main-screen layout 0..9, lives in retainedState
+
+using PageHandler = void (*)();
+
+extern PageHandler currentPage;     // the page drawn by the next frame
+extern PageHandler returnPage;      // where a sub-page or a message page goes back to
+extern PageHandler overlayHandler;  // quick menu or overlay window drawn over the main screen
+extern uint8_t overlayCountdown;    // slow blocks left before the overlay closes; 0 closed
+extern uint8_t selectedRow;         // highlighted row of a quick menu, overlay or setup list
+
+// Opening a quick menu or overlay, and every key it handles, sets the countdown to this.
+constexpr uint8_t overlayOpenTime = 10;  // slow blocks
+
+// The pages of the floor above that pages of every subsystem leave to: the main screen and the
+// first main-menu page. The top floor installs them before the unit runs, so that no page has to
+// include the floor above its own.
+extern PageHandler mainScreenHandler;  // the main screen
+extern PageHandler mainMenuHandler;    // the first main-menu page
+// "MESSAGE" with "DONE": any key returns to returnPage.
+void messagePage();
