@@ -7,6 +7,7 @@
 #include "gfx/primitives.h"
 #include "gfx/text.h"
 #include "host/unit.h"
+#include "records/pages/info_display.h"
 
 static void BM_DrawTextLine(benchmark::State& state) {
     for (auto _ : state) {

@@ -7,3 +7,5 @@ uint8_t overlayCountdown = 0;
 uint8_t selectedRow = 0;
 PageHandler mainScreenHandler = nullptr;
 PageHandler mainMenuHandler = nullptr;
+PageHandler efisSetupMenuHandler = nullptr;
+PageHandler emsSetupMenuHandler = nullptr;

@@ -20,7 +20,9 @@ constexpr uint8_t overlayOpenTime = 10;  // slow blocks
 // The pages of the floor above that pages of every subsystem leave to: the main screen and the
 // first main-menu page. The top floor installs them before the unit runs, so that no page has to
 // include the floor above its own.
-extern PageHandler mainScreenHandler;  // the main screen
-extern PageHandler mainMenuHandler;    // the first main-menu page
+extern PageHandler mainScreenHandler;     // the main screen
+extern PageHandler mainMenuHandler;       // the first main-menu page
+extern PageHandler efisSetupMenuHandler;  // the EFIS setup menu; nullptr until it exists
+extern PageHandler emsSetupMenuHandler;   // the EMS setup menu; nullptr until it exists
 // "MESSAGE" with "DONE": any key returns to returnPage.
 void messagePage();

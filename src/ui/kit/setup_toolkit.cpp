@@ -430,9 +430,9 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
     case 2:
         if (!(page.keyFlags & setupKeyBack)) break;
         leavePage(page);
-        if (page.parent) {
+        if (page.parent || (page.parentSlot && *page.parentSlot)) {
             selectedRow = page.parentRow;
-            currentPage = page.parent;
+            currentPage = page.parent ? page.parent : *page.parentSlot;
         } else {
             backToMainMenu(page.parentRow);
         }

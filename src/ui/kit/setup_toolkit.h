@@ -109,7 +109,9 @@ struct SetupPage {
     const char* subtitle = "";        // page title, white
     const SetupRow* rows = nullptr;
     uint8_t keyFlags = setupKeyBack;  // setupKeyBack, setupKeySave
-    PageHandler parent = nullptr;     // BACK goes here; nullptr: the main menu
+    PageHandler parent = nullptr;     // BACK goes here; nullptr: parentSlot, else the main menu
+    // BACK goes to the handler held here: a menu of the top floor (&efisSetupMenuHandler).
+    const PageHandler* parentSlot = nullptr;
     uint8_t parentRow = 0;            // the row of this page in the parent's list
     void (*changed)() = nullptr;      // after a value changed (the page's persistence hook)
     void (*leave)() = nullptr;        // before EXIT or BACK leaves the page
