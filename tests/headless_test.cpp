@@ -80,6 +80,21 @@ TEST(Headless, FailuresAndMalformedLines) {
         {"print noSuchThing\n", 2},
         {"power\n", 2},
         {"# only a comment\n\n", 0},
+        {"setting\n", 2},
+        {"setting unitSettings.vne\n", 2},
+        {"setting noSuchThing 1\n", 2},
+        {"setting unitSettings.vne 70000\n", 2},
+        {"setting unitSettings.vne -5\n", 2},
+        {"setting usedPrn 1,2\n", 2},
+        {"setting usedPrn[12] 1\n", 2},
+        {"setting unitSettings.rpm1Label TOOLONGX\n", 2},
+        {"setting currentPage noSuchPage\n", 2},
+        {"press\n", 2},
+        {"press soft9\n", 2},
+        {"press push 0\n", 2},
+        {"press push 2 3\n", 2},
+        {"expect currentPage mainMenuPage\n", 1},
+        {"print usedPrn[12]\n", 2},
         {"print keyCode displayPage powerOffRequest tickCount\n", 0},
     };
     for (const Case& c : cases) {
@@ -87,6 +102,47 @@ TEST(Headless, FailuresAndMalformedLines) {
         EXPECT_EQ(runHeadlessScript(script.c_str(), dir.c_str()), c.code) << c.text;
     }
     EXPECT_EQ(runHeadlessScript("/nonexistent/script", dir.c_str()), 2);
+}
+
+TEST(Headless, SettingPressAndPageNames) {
+    std::string dir = testDir();
+    std::string script = writeScript("efis_setting.script",
+                                     "power on\n"
+                                     "press soft1 3\n"  // the splash and both timer notices
+                                     "expect currentPage mainScreenPage\n"
+                                     // A settings field, then what leaving a setup page derives.
+                                     "setting unitSettings.vne 180\n"
+                                     "expect unitSettings.vne 180\n"
+                                     "expect fuelArrangement 0\n"
+                                     "setting unitSettings.flow1On 0\n"
+                                     "expect fuelArrangement 2\n"
+                                     // A full label without terminator, a byte by its code.
+                                     "setting unitSettings.rpm1Label ABCDEFG\n"
+                                     "expect unitSettings.rpm1Label ABCDEFG\n"
+                                     "setting unitSettings.voltsLabel B\\xB0\n"
+                                     "expect unitSettings.voltsLabel B\xB0\n"
+                                     // Arrays whole and by element; module state and raw inputs.
+                                     "setting usedPrn 1,2,3,4,5,6,7,8,9,10,11,12\n"
+                                     "setting usedPrn[3] 40\n"
+                                     "expect usedPrn 1,2,3,40,5,6,7,8,9,10,11,12\n"
+                                     "expect usedPrn[3] 40\n"
+                                     "setting sensorInputs.tcRaw[11] -40\n"
+                                     "expect sensorInputs.tcRaw[11] -40\n"
+                                     "expect satellites[3].prn 0\n"
+                                     // press: the key, then a frame, N times.
+                                     "press push\n"
+                                     "expect overlayHandler quickMenuOverlay\n"
+                                     "expect quickMenuItemCount 11\n"
+                                     "expect selectedRow 10\n"
+                                     "press plus 4\n"
+                                     "expect selectedRow 6\n"  // "+" moves the highlight down the menu
+                                     "expect keyCode 0\n"
+                                     "setting currentPage mainMenuPage\n"
+                                     "frames 1\n"
+                                     "expect currentPage mainMenuPage\n"
+                                     "press soft1\n"
+                                     "expect currentPage mainScreenPage\n");
+    EXPECT_EQ(runHeadlessScript(script.c_str(), dir.c_str()), 0);
 }
 
 }  // namespace

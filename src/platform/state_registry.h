@@ -1,10 +1,14 @@
-// Named unit state for the headless host's print and expect: each subsystem lists what it owns.
+// Named unit state for the headless host's print, expect and setting: each floor lists what it
+// owns. A registered array is also reached element by element ("usedPrn[2]"), and page handlers
+// print by the names their pages register.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
-enum class StateType : uint8_t { U8, I8, U16, I16, U32, I32, U64, I64, F32, F64, Text };
+enum class StateType : uint8_t { U8, I8, U16, I16, U32, I32, U64, I64, F32, F64, Text, Handler };
+
+using StateHandler = void (*)();  // a page, overlay or other parameterless handler
 
 struct StateEntry {
     const char* name;
@@ -26,6 +30,7 @@ constexpr StateType stateTypeOf() {
     else if constexpr (std::is_same_v<T, int64_t>) return StateType::I64;
     else if constexpr (std::is_same_v<T, float>) return StateType::F32;
     else if constexpr (std::is_same_v<T, double>) return StateType::F64;
+    else if constexpr (std::is_same_v<T, StateHandler>) return StateType::Handler;
     else static_assert(sizeof(T) == 0, "type cannot be printed");
 }
 
@@ -53,3 +58,21 @@ void registerValue(const char* name, const T& value) {
 const StateEntry* findState(const char* name);
 // Writes the value as text ("12", "-3", "1.5", "N12345", "1,2,3"); returns false if unknown.
 bool formatState(const char* name, char* out, size_t outSize);
+
+// Handlers by name, so that a variable holding one prints "mainScreenPage" rather than an address:
+// registerHandler("mainScreenPage", mainScreenPage). Registering a handler twice keeps the first name.
+void registerHandler(const char* name, StateHandler handler);
+// The name a handler registered; nullptr when it registered none.
+const char* handlerName(StateHandler handler);
+// The handler registered under a name; nullptr when none is.
+StateHandler findHandler(const char* name);
+
+// The entry of a name, also of one element of a registered array ("satellites[3].prn" where that
+// name is registered, else "usedPrn[2]" as element 2 of "usedPrn"); false when unknown or out of range.
+bool resolveState(const char* name, StateEntry& out);
+
+// Writes a value given as text into named state, as a recalled settings image or a sensor link
+// could: a number within the field's type, a text (at most the field's size; "\xHH" gives any
+// byte), a comma list for a whole array, a registered handler's name. On failure nothing is
+// written and error holds the reason.
+bool writeState(const char* name, const char* value, char* error, size_t errorSize);

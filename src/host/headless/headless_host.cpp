@@ -12,6 +12,8 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/controls.h"
+#include "records/fuel_arrangement.h"
+#include "records/records.h"
 #include "host/gps_link.h"
 #include "host/headless/png_writer.h"
 #include "host/host_state.h"
@@ -36,6 +38,8 @@ struct ScriptState {
     std::string baseDir;
     size_t next = 0;           // index of the next line to run
     int32_t framesLeft = 0;    // frames still to run before the next line
+    int32_t pressesLeft = 0;   // presses of pressKey still to come, each followed by one frame
+    uint8_t pressKey = 0;      // the key of the press command under way
     bool ended = false;        // end of script, a failure or a malformed line
     int32_t exitCode = 0;
 };
@@ -274,6 +278,49 @@ bool cmdSerialText(const std::vector<std::string>& w) {
     return true;
 }
 
+// The rest of a script line after its first n words, without the blanks around it.
+std::string restOfLine(size_t n) {
+    const std::string& line = script.lines[script.next - 1];
+    size_t i = 0;
+    for (size_t w = 0; w < n; w++) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') i++;
+    }
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
+    size_t end = line.size();
+    while (end > i && (line[end - 1] == '\r' || line[end - 1] == ' ' || line[end - 1] == '\t')) end--;
+    return line.substr(i, end - i);
+}
+
+// press KEY [N]: the key, then one frame; N times.
+bool cmdPress(const std::vector<std::string>& w) {
+    int64_t n = 1;
+    uint8_t code = w.size() >= 2 ? keyCodeByName(w[1].c_str()) : 0;
+    if (code == 0 || w.size() > 3 || (w.size() == 3 && (!parseInt(w[2], n) || n < 1 || n > 100000)))
+        return fail(2, "usage: press 1..8|soft1..soft5|push|plus|minus [N]");
+    keyClick(code);
+    if (!unitRunning) return true;
+    script.pressKey = code;
+    script.pressesLeft = (int32_t)n - 1;
+    script.framesLeft = 1;
+    return true;
+}
+
+// setting NAME VALUE: writes named state as a recalled settings image or a sensor link would.
+bool cmdSetting(const std::vector<std::string>& w) {
+    if (w.size() < 3) return fail(2, "usage: setting NAME VALUE");
+    std::string value = restOfLine(2);
+    char error[160];
+    if (!writeState(w[1].c_str(), value.c_str(), error, sizeof error)) return fail(2, "setting: %s", error);
+    // A settings field changed: what leaving a setup page derives from the settings follows.
+    StateEntry e;
+    resolveState(w[1].c_str(), e);
+    const char* at = static_cast<const char*>(e.address);
+    const char* settings = reinterpret_cast<const char*>(&unitSettings);
+    if (at >= settings && at < settings + sizeof unitSettings) deriveFuelArrangement();
+    return true;
+}
+
 bool cmdPrint(const std::vector<std::string>& w) {
     if (w.size() < 2) return fail(2, "usage: print NAME...");
     for (size_t i = 1; i < w.size(); i++) {
@@ -329,6 +376,7 @@ const CommandEntry commands[] = {
     {"clock", cmdClock}, {"snap", cmdSnap},     {"print", cmdPrint}, {"expect", cmdExpect},
     {"set", cmdSet},     {"check", cmdCheck},
     {"serial", cmdSerial}, {"serial-text", cmdSerialText},
+    {"press", cmdPress},   {"setting", cmdSetting},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.
@@ -366,6 +414,13 @@ void HeadlessPlatform::processHostEvents() {
     }
     if (!serialBytes.empty()) ComPort1RxChar();
     if (script.framesLeft > 0 && --script.framesLeft > 0) return;
+    if (script.pressesLeft > 0 && unitRunning && !powerOffRequest) {
+        script.pressesLeft--;
+        keyClick(script.pressKey);
+        script.framesLeft = 1;
+        return;
+    }
+    script.pressesLeft = 0;
     runLines();
 }
 

@@ -4,6 +4,11 @@
 #include "ui/kit/setup_toolkit.h"
 
 void registerUiKitState() {
+    registerValue("currentPage", currentPage);
+    registerValue("returnPage", returnPage);
+    registerValue("overlayHandler", overlayHandler);
+    registerHandler("messagePage", messagePage);
+    registerHandler("confirmationPage", confirmationPage);
     registerValue("overlayCountdown", overlayCountdown);
     registerValue("selectedRow", selectedRow);
     registerValue("listTop", listTop);
