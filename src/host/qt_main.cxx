@@ -7,6 +7,7 @@
 #include "host/host_state.h"
 #include "host/options.h"
 #include "host/qt/main_window.h"
+#include "host/unit.h"
 #include "platform/state_registry.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Talvor");
     registerAllState();
+    prepareUnit();
     TfrmMain window(options);
     window.show();
     return app.exec();

@@ -132,6 +132,11 @@ void runFrame() {
     platform->processHostEvents();
 }
 
+void prepareUnit() {
+    installTopPages();
+    currentPage = mainScreenPage;
+}
+
 void Button1Click() {
     if (unitRunning) return;
     unitRunning = 1;

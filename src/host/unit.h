@@ -13,6 +13,10 @@ extern uint32_t frameCount;      // frames run since the program started
 
 constexpr float firmwareVersion = 3.06f;
 
+// What the window's creation sets before the unit is first powered on: the main screen and the
+// menus installed as the pages every page leaves to, and currentPage on the main screen.
+void prepareUnit();
+
 // "&On": runs the power-on sequence and the frame loop; returns when the loop ends.
 // Ignored while the unit already runs (a nested second loop would start otherwise).
 void Button1Click();

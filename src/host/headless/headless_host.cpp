@@ -452,6 +452,7 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
     host = &headless;
     platform = host;
     registerAllState();
+    prepareUnit();
     while (!script.ended) {
         runLines();
         // A run that ends while the unit is on leaves it through its own loop.
