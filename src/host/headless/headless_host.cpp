@@ -16,6 +16,7 @@
 #include "host/headless/png_writer.h"
 #include "host/keys.h"
 #include "host/platform.h"
+#include "host/startup_screens.h"
 #include "host/state_registry.h"
 #include "host/tick.h"
 #include "host/unit.h"
@@ -395,6 +396,7 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
     headless = HeadlessPlatform();
     host = &headless;
     platform = host;
+    startupScreenClockMs = nullptr;  // a script counts frames: the start-up screens run to their counts
     registerAllState();
     while (!script.ended) {
         runLines();
