@@ -16,6 +16,7 @@
 
 #include "flight_scene.h"
 #include "host/qt/main_window.h"
+#include "qt/window_fixture.h"
 
 namespace {
 
@@ -75,13 +76,7 @@ void BM_WindowFrameLoop(benchmark::State& state) {
         double fps = 0, cpu = 0, process = 0;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (keys < 3) {  // the splash and the two timer notices
-                if (keyCode == 0) {
-                    QTest::mouseClick(w.findChild<QWidget*>("Image2"), Qt::LeftButton);
-                    keys++;
-                }
-                return;
-            }
+            if (!startupScreensSkipped(w, keys)) return;
             if (wall0 == 0) {
                 frames0 = frameCount;
                 wall0 = wallSeconds();

@@ -14,6 +14,7 @@
 #include "host/qt/main_window.h"
 #include "host/unit.h"
 #include "ui/page.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ TEST(WindowScreens, OneAndTwoTimes) {
         uint32_t oatSetAt = 0, flownAt = 0;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (keysPressed < 3) {  // the splash and the two timer notices
-                if (keyCode == 0) {
-                    QTest::mouseClick(w.findChild<QWidget*>("Image2"), Qt::LeftButton);
-                    keysPressed++;
-                }
-                return;
-            }
+            if (!startupScreensSkipped(w, keysPressed)) return;
             // 15 degrees C outside first: the altitude step works out the density altitude from it.
             if (oatSetAt == 0) {
                 w.findChild<QScrollBar*>("ScrollBar11")->setValue(1787);

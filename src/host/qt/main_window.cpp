@@ -90,11 +90,14 @@ static const char* const keysHelp[][2] = {
     {"Left, Down or -", "turn the knob anticlockwise"},
     {"Mouse wheel over the screen or the knob", "turn the knob (up: clockwise)"},
     {"Ctrl+S", "save a picture of the screen"},
+    {"Ctrl+1 to Ctrl+4", "show the unit 1 to 4 times larger"},
 };
 
-// Where typing belongs to the widget: the unit's keys leave such a field alone.
-static bool isTextField(const QWidget* w) {
+// Widgets whose keys are their own: text fields, where typing belongs, and the menu bar while it
+// is walked with the keyboard. The unit's keys leave them alone.
+static bool keepsItsKeys(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+    if (qobject_cast<const QMenuBar*>(w)) return true;
     if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
     if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
     return false;
@@ -399,7 +402,7 @@ void TfrmMain::buildFace(QWidget* parent) {
         ClickArea* c = new ClickArea(parent, a.handler);
         c->setObjectName(a.name);
         place(c, {a.x, a.y, a.w, a.h});
-        knobArea = c;  // the last: Image8
+        if (a.handler == Image8Click) knobArea = c;
     }
 
     QFont bold = font();
@@ -571,7 +574,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         // A key a text field leaves unused travels on to the field's parents: the focus tells.
         auto* w = qobject_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
-        if (!w || w->window() != this || isTextField(w) || (focus && isTextField(focus))) return false;
+        if (!w || w->window() != this || keepsItsKeys(w) || (focus && keepsItsKeys(focus))) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
         for (const KeyBinding& b : keyBindings) {
