@@ -117,8 +117,10 @@ void DisplayPanel::showFrame(const uint8_t* frame, int32_t scale) {
 
 void DisplayPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
     p.drawImage(0, 0, image);  // whole pixels only: no smoothing at any scale
+    // The panel's last row (273 against the frame's 272) and anything else the image leaves.
+    p.fillRect(QRect(0, image.height(), width(), height() - image.height()), Qt::black);
+    p.fillRect(QRect(image.width(), 0, width() - image.width(), image.height()), Qt::black);
 }
 
 AlarmLamp::AlarmLamp(QWidget* parent) : QWidget(parent) {}
