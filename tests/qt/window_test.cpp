@@ -20,7 +20,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "../png_reader.h"
 #include "../test_dir.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
