@@ -13,8 +13,15 @@
 #include "gfx/mif_encoder.h"
 #include "gfx/palette.h"
 #include "platform/platform.h"
+#include "test_dir.h"
 
 namespace {
+
+// The card folder of this test process's own: each test runs as its own process, side by side.
+const bool inOwnFolder = [] {
+    std::filesystem::current_path(testDir());
+    return true;
+}();
 
 using Bytes = std::vector<uint8_t>;
 

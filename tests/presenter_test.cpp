@@ -29,6 +29,21 @@ TEST(Presenter, FrameConvertsPixelByPixel) {
     EXPECT_EQ(out[frameBufferSize - 1], 0xFF00FF00u);
 }
 
+TEST(Presenter, ScaledFrameIsWholePixelBlocks) {
+    std::vector<uint8_t> frame(frameBufferSize);
+    for (int32_t i = 0; i < frameBufferSize; i++) frame[i] = (uint8_t)(i * 13 + i / 480);
+    for (int32_t scale : {1, 2, 3, 4}) {
+        const int32_t w = 480 * scale, h = 272 * scale;
+        std::vector<uint32_t> out((size_t)w * h + 1, 0x12345678);
+        frameToArgbScaled(frame.data(), out.data(), scale);
+        for (int32_t y = 0; y < h; y++)
+            for (int32_t x = 0; x < w; x++)
+                ASSERT_EQ(out[(size_t)y * w + x], presenterArgb(paletteRgb[frame[(y / scale) * 480 + x / scale]]))
+                    << "scale " << scale << " at " << x << "," << y;
+        EXPECT_EQ(out.back(), 0x12345678u) << "written beyond the picture at scale " << scale;
+    }
+}
+
 TEST(Palette, FollowsItsRule) {
     EXPECT_EQ(paletteRgb[0], 0x000000u);
     EXPECT_EQ(paletteRgb[1], 0xA52A2Au);

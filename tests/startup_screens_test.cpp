@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "gfx/palette.h"
 #include "host/keys.h"
+#include "host/startup_screens.h"
 #include "host/unit.h"
 #include "records/working_state.h"
 #include "ui/kit/page.h"
@@ -66,6 +67,40 @@ TEST(StartupScreens, AKeyEndsEachScreenAndReachesNoPage) {
     // Splash frames 1-3, maintenance 4-5, airframe 6; the frame that saw the key is not shown.
     EXPECT_EQ(w.noticeFrames, (std::vector<bool>{false, false, false, true, true, true}));
     EXPECT_EQ(keyCode, 0);
+}
+
+// A window's clock ends each screen after three seconds or its frames, whichever comes first; a
+// key still ends it at once, and "&Off" does not.
+TEST(StartupScreens, AWindowsClockEndsEachScreenAfterThreeSeconds) {
+    static int64_t fakeMs;
+    startupScreenClockMs = [] { return fakeMs; };
+    struct Case {
+        int64_t msPerFrame;
+        std::vector<int> keyAt;
+        int offAt;    // frame after which "&Off" is clicked, 0 never
+        int frames;   // presented in all
+    } cases[] = {
+        {1, {}, 0, 2500 + 2500 + 500},
+        {2, {}, 0, 1500 + 1500 + 500},
+        {100, {}, 0, 30 + 30 + 30},
+        {100, {}, 3, 30 + 30 + 30},
+        {100, {10}, 0, 10 + 30 + 30},
+    };
+    for (const Case& c : cases) {
+        Watcher w;
+        w.keyAt = c.keyAt;
+        auto count = w.host.betweenFrames;
+        w.host.betweenFrames = [&] {
+            count();
+            fakeMs += c.msPerFrame;
+            if ((int)w.noticeFrames.size() == c.offAt) Button2Click();
+        };
+        maintenanceHours = maintenanceMinutes = airframeHours = airframeMinutes = 0;
+        runStartupScreens();
+        EXPECT_EQ((int)w.noticeFrames.size(), c.frames) << c.msPerFrame << " ms a frame";
+    }
+    startupScreenClockMs = nullptr;
+    powerOffRequest = 0;
 }
 
 TEST(StartupScreens, ClosingTheWindowEndsThemAtOnce) {

@@ -8,8 +8,13 @@
 int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
-    if (!parseHostOptions(argc, argv, options, error) || options.script.empty()) {
-        std::fprintf(stderr, "%s\n%s", error.empty() ? "--script FILE is needed" : error.c_str(), hostUsage);
+    bool parsed = parseHostOptions(argc, argv, options, error);
+    if (parsed && options.help) {
+        std::fputs(hostHelp, stdout);
+        return 0;
+    }
+    if (!parsed || options.script.empty()) {
+        std::fprintf(stderr, "efis-headless: %s\n%s", error.empty() ? "--script FILE is needed" : error.c_str(), hostUsage);
         return 2;
     }
     std::string scriptPath = std::filesystem::absolute(options.script).string();

@@ -1,11 +1,35 @@
 #include "host/options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 const char* hostUsage =
-    "usage: efis-sim [--card DIR] [--fps N] [--gps-port DEVICE] [--headless --script FILE]\n";
+    "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] [--reset-window] "
+    "[--headless --script FILE] [--help]\n";
+
+const char* hostHelp =
+    "usage: efis-sim [OPTIONS]\n"
+    "  --card DIR          folder that holds the memory card folder SDCARD (default: the current folder)\n"
+    "  --fps N             frame-rate cap in frames per second, 0 uncapped (default 60)\n"
+    "  --scale N           shows the unit N times larger, 1 to 4 (default: the remembered scale, else 1)\n"
+    "  --gps-port DEVICE   serial device of the GPS receiver (default: the last connected, else /dev/ttyUSB0)\n"
+    "  --reset-window      forgets the remembered scale, window position, GPS port and sensor-panel tab\n"
+    "  --headless          runs the unit without a window, driven by the script of --script\n"
+    "  --script FILE       the script the headless host runs\n"
+    "  --help              shows this list and exits\n";
+
+// A whole number within [low, high]; false for anything else (empty, trailing text, out of range).
+static bool parseBounded(const std::string& text, long low, long high, int32_t& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (*end || errno || v < low || v > high) return false;
+    out = (int32_t)v;
+    return true;
+}
 
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
     std::error_code ec;
@@ -20,30 +44,39 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             out = argv[++i];
             return true;
         };
+        auto number = [&](long low, long high, int32_t& out) {
+            std::string text;
+            if (!value(text)) return false;
+            if (parseBounded(text, low, high, out)) return true;
+            error = arg + " " + text + ": needs a whole number " + std::to_string(low) + " to " + std::to_string(high);
+            return false;
+        };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--reset-window") {
+            options.resetWindow = true;
         } else if (arg == "--script") {
             if (!value(options.script)) return false;
         } else if (arg == "--card") {
             if (!value(options.cardDir)) return false;
         } else if (arg == "--gps-port") {
             if (!value(options.gpsPort)) return false;
-        } else if (arg == "--fps") {
-            std::string text;
-            if (!value(text)) return false;
-            char* end = nullptr;
-            long v = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end || v < 0 || v > 10000) {
-                error = "--fps needs a number 0..10000";
+            if (options.gpsPort.empty()) {
+                error = "--gps-port needs a device name";
                 return false;
             }
-            options.fps = (int32_t)v;
+        } else if (arg == "--fps") {
+            if (!number(0, maxFps, options.fps)) return false;
+        } else if (arg == "--scale") {
+            if (!number(1, maxScale, options.scale)) return false;
         } else {
             error = "unknown option " + arg;
             return false;
         }
     }
-    if (options.headless && options.script.empty()) {
+    if (options.headless && options.script.empty() && !options.help) {
         error = "--headless needs --script FILE";
         return false;
     }

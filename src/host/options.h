@@ -3,17 +3,27 @@
 #include <cstdint>
 #include <string>
 
+constexpr int32_t defaultFps = 60;  // frames per second of the window's frame loop unless --fps says
+constexpr int32_t maxFps = 10000;
+constexpr int32_t maxScale = 4;     // largest --scale
+
 struct HostOptions {
     bool headless = false;
+    bool help = false;           // --help: print the options and stop
+    bool resetWindow = false;    // --reset-window: forget the window's remembered settings
     std::string script;          // --script FILE
     std::string cardDir;         // --card DIR: the folder that holds SDCARD
-    int32_t fps = 0;             // --fps N: frame-rate cap, 0 uncapped
-    std::string gpsPort = "/dev/ttyUSB0";  // --gps-port DEVICE
+    int32_t fps = defaultFps;    // --fps N: frame-rate cap, 0 uncapped
+    int32_t scale = 0;           // --scale N (1..maxScale); 0 when not given: the remembered one, else 1
+    std::string gpsPort;         // --gps-port DEVICE; empty when not given: the remembered one, else the default
     std::string baseDir;         // where the program was started: relative script paths resolve here
 };
 
-// Parses argv; on a bad option writes a one-line reason into error and returns false.
+constexpr const char* defaultGpsPort = "/dev/ttyUSB0";
+
+// Parses argv; on a bad option writes a one-line reason naming it into error and returns false.
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
 // Changes into the card folder when one was given; false with a reason when it cannot.
 bool enterCardFolder(const HostOptions& options, std::string& error);
-extern const char* hostUsage;
+extern const char* hostUsage;  // one line
+extern const char* hostHelp;   // the usage and one line per option

@@ -14,8 +14,12 @@ int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
     if (!parseHostOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), hostUsage);
+        std::fprintf(stderr, "efis-sim: %s\n%s", error.c_str(), hostUsage);
         return 2;
+    }
+    if (options.help) {
+        std::fputs(hostHelp, stdout);
+        return 0;
     }
     std::string scriptPath = options.script.empty() ? "" : std::filesystem::absolute(options.script).string();
     if (!enterCardFolder(options, error)) {
@@ -24,8 +28,12 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return runHeadlessScript(scriptPath.c_str(), options.baseDir.c_str());
 
+    // Whole device pixels per window pixel, so that the unit's screen stays crisp on high-density
+    // screens whose scale factor is fractional.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Talvor");
+    QApplication::setOrganizationName("Talvor");  // where the window's remembered settings live
     registerAllState();
     prepareUnit();
     TfrmMain window(options);

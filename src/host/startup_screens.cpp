@@ -16,6 +16,8 @@ constexpr int32_t splashFrames = 2500;
 constexpr int32_t maintenanceNoticeFrames = 2500;
 constexpr int32_t airframeNoticeFrames = 500;
 
+int64_t (*startupScreenClockMs)() = nullptr;
+
 static void drawSplash() {
     clearScreen();
     copyBackground();
@@ -40,14 +42,17 @@ static void drawMaintenanceNotice() { drawNotice(69, 411, "MAINTENANCE TIMER"); 
 static void drawAirframeNotice() { drawNotice(95, 385, "AIRFRAME TIMER"); }
 
 // A key ends the screen at once and that frame is not shown. Closing the window ends it too.
+// "&Off" does not: the screen runs on to its end, paced as before.
 static void runStartupScreen(int32_t maxFrames, void (*draw)()) {
     keyCode = 0;
+    const int64_t shownAt = startupScreenClockMs ? startupScreenClockMs() : 0;
     for (int32_t n = 0; n < maxFrames && !hostClosing; n++) {
         draw();
         frameCount++;
         if (keyCode != 0) return;
         platform->presentFrame();
         platform->processHostEvents();
+        if (startupScreenClockMs && startupScreenClockMs() - shownAt >= startupScreenMaxMs) return;
     }
 }
 

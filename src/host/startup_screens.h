@@ -1,5 +1,14 @@
 // The power-on screens: the splash picture with its texts, then the expired-timer notices.
 #pragma once
 
-// Runs them in turn; each ends after its frame count or at a key, which no page receives.
+#include <cstdint>
+
+// A window paces its frames, so that counts meant for an unpaced loop would last minutes there: it
+// sets this monotonic clock (milliseconds), and each screen then also ends once it has been up for
+// startupScreenMaxMs. Null (the headless host): the screens are counted in frames only.
+extern int64_t (*startupScreenClockMs)();
+constexpr int64_t startupScreenMaxMs = 3000;
+
+// Runs them in turn; each ends after its frame count (or its time, see above) or at a key, which
+// no page receives.
 void runStartupScreens();

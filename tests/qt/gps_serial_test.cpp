@@ -17,6 +17,7 @@
 
 #include "host/gps_link.h"
 #include "host/qt/main_window.h"
+#include "window_fixture.h"
 #include "host/unit.h"
 #include "nav/gps_state.h"
 #include "nav/nmea_link.h"
@@ -56,20 +57,6 @@ struct PtyPair {
 };
 
 QPushButton* button(TfrmMain& w, const char* name) { return w.findChild<QPushButton*>(name); }
-
-// Runs the unit ("&On") while `during` is called every 10 ms; "&Off" once it returns true or
-// after twenty seconds. A soft key ends each start-up screen, so the frame loop starts at once.
-void runUnitUntil(TfrmMain& w, const std::function<bool()>& during) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (keyCode == 0) QTest::mouseClick(w.findChild<QWidget*>("Image2"), Qt::LeftButton);
-        if (during() || clock.elapsed() > 20000) QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
-    });
-    poll.start(10);
-    QTest::mouseClick(button(w, "Button1"), Qt::LeftButton);
-}
 
 TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
     PtyPair pty;
@@ -119,6 +106,15 @@ TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
     QTest::mouseClick(button(w, "Button12"), Qt::LeftButton);
     EXPECT_FALSE(w.ComPort1->isOpen());
     EXPECT_TRUE(label->text().contains("not connected"));
+
+    // The next run without --gps-port opens the port of the last connection; --gps-port still wins.
+    for (const char* given : {"", "/dev/ttyACM7"}) {
+        HostOptions next;
+        next.gpsPort = given;
+        TfrmMain again(next);
+        QString want = *given ? QString(given) : QString::fromStdString(pty.name);
+        EXPECT_TRUE(again.GpsPortLabel->text().contains(want + " (")) << again.GpsPortLabel->text().toStdString();
+    }
 }
 
 TEST(GpsPort, AMissingPortIsReportedAndTheUnitRunsOn) {
@@ -143,6 +139,11 @@ TEST(GpsPort, AMissingPortIsReportedAndTheUnitRunsOn) {
     QMessageBox* box = w.findChild<QMessageBox*>("GpsPortMessage");
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains("/dev/efis-no-such-port"));
+
+    // A port that never opened is not remembered.
+    HostOptions next;
+    TfrmMain again(next);
+    EXPECT_TRUE(again.GpsPortLabel->text().contains(QString(defaultGpsPort) + " ("));
 }
 
 } // namespace

@@ -12,16 +12,17 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/controls.h"
-#include "records/fuel_arrangement.h"
-#include "records/records.h"
 #include "host/gps_link.h"
 #include "host/headless/png_writer.h"
 #include "host/host_state.h"
 #include "host/keys.h"
+#include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
+#include "records/fuel_arrangement.h"
+#include "records/records.h"
 
 namespace {
 
@@ -451,6 +452,7 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
     headless = HeadlessPlatform();
     host = &headless;
     platform = host;
+    startupScreenClockMs = nullptr;  // a script counts frames: the start-up screens run to their counts
     registerAllState();
     prepareUnit();
     while (!script.ended) {

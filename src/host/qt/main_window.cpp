@@ -1,32 +1,107 @@
 #include "host/qt/main_window.h"
 
+#include <QAbstractSpinBox>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSerialPort>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QThread>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <time.h>
 
-#include "gfx/primitives.h"
+#include "gfx/palette.h"
 #include "host/controls.h"
 #include "host/gps_link.h"
+#include "host/headless/png_writer.h"
 #include "host/keys.h"
 #include "host/presenter.h"
+#include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
 
 constexpr int textWindowLines = 5000;  // newest lines kept in Memo1 and Memo2
+constexpr int faceWidth = 550, faceHeight = 477;  // the unit's face (Image1) at scale 1
+constexpr int panelWidth = 513, panelHeight = 473;  // PageControl1
+constexpr int statusHeight = 19;
+constexpr int wheelStep = 120;  // one notch of a mouse wheel, in eighths of a degree
+
+// Remembered between runs.
+static const char* const scaleKey = "window/scale";
+static const char* const positionKey = "window/position";
+static const char* const gpsPortKey = "gps/port";
+static const char* const tabKey = "panel/tab";
+
+static int64_t monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+static int64_t monotonicMs() { return monotonicNs() / 1000000; }
+
+// CPU time of the calling thread: the frame loop's, when the window's own thread asks.
+static int64_t threadCpuNs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return (int64_t)t.tv_sec * nsPerSecond + t.tv_nsec;
+}
+
+// The keyboard's way to the unit's keys. Soft keys and the push act once per press; the knob
+// turns on while its key is held.
+struct KeyBinding {
+    int key;
+    void (*press)();
+    bool repeats;
+};
+static const KeyBinding keyBindings[] = {
+    {Qt::Key_F1, Image2Click, false},    {Qt::Key_F2, Image3Click, false},    {Qt::Key_F3, Image4Click, false},
+    {Qt::Key_F4, Image5Click, false},    {Qt::Key_F5, Image7Click, false},    {Qt::Key_Return, Image8Click, false},
+    {Qt::Key_Enter, Image8Click, false}, {Qt::Key_Space, Image8Click, false}, {Qt::Key_Right, Button3Click, true},
+    {Qt::Key_Up, Button3Click, true},    {Qt::Key_Plus, Button3Click, true},  {Qt::Key_Left, Button4Click, true},
+    {Qt::Key_Down, Button4Click, true},  {Qt::Key_Minus, Button4Click, true},
+};
+
+// What Help / Keys lists.
+static const char* const keysHelp[][2] = {
+    {"F1 to F5", "soft keys 1 to 5, left to right"},
+    {"Enter or Space", "push the knob"},
+    {"Right, Up or +", "turn the knob clockwise"},
+    {"Left, Down or -", "turn the knob anticlockwise"},
+    {"Mouse wheel over the screen or the knob", "turn the knob (up: clockwise)"},
+    {"Ctrl+S", "save a picture of the screen"},
+    {"Ctrl+1 to Ctrl+4", "show the unit 1 to 4 times larger"},
+};
+
+// Widgets whose keys are their own: text fields, where typing belongs, and the menu bar while it
+// is walked with the keyboard. The unit's keys leave them alone.
+static bool keepsItsKeys(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+    if (qobject_cast<const QMenuBar*>(w)) return true;
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
+    return false;
+}
 
 DisplayPanel::DisplayPanel(QWidget* parent)
     : QWidget(parent), image(screenWidth, screenHeight, QImage::Format_RGB32) {
@@ -34,10 +109,18 @@ DisplayPanel::DisplayPanel(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void DisplayPanel::showFrame(const uint8_t* frame, int32_t scale) {
+    if (image.width() != screenWidth * scale) image = QImage(screenWidth * scale, screenHeight * scale, QImage::Format_RGB32);
+    frameToArgbScaled(frame, reinterpret_cast<uint32_t*>(image.bits()), scale);
+    update();
+}
+
 void DisplayPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.drawImage(0, 0, image);
+    p.drawImage(0, 0, image);  // whole pixels only: no smoothing at any scale
+    // The panel's last row (273 against the frame's 272) and anything else the image leaves.
+    p.fillRect(QRect(0, image.height(), width(), height() - image.height()), Qt::black);
+    p.fillRect(QRect(image.width(), 0, width() - image.width(), image.height()), Qt::black);
 }
 
 AlarmLamp::AlarmLamp(QWidget* parent) : QWidget(parent) {}
@@ -62,11 +145,14 @@ ClickArea::ClickArea(QWidget* parent, void (*h)()) : QWidget(parent), handler(h)
 
 void ClickArea::mousePressEvent(QMouseEvent*) { handler(); }
 
-QPixmap drawBezel() {
-    QPixmap pm(550, 477);
+QPixmap drawBezel(int32_t scale, qreal devicePixelRatio) {
+    // Drawn at the size it is shown, so that it stays sharp at every scale.
+    QPixmap pm(QSize(faceWidth, faceHeight) * scale * devicePixelRatio);
+    pm.setDevicePixelRatio(devicePixelRatio);
     pm.fill(QColor(40, 40, 44));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Unit face with a soft edge.
     QLinearGradient face(0, 0, 0, 477);
     face.setColorAt(0, QColor(58, 58, 64));
@@ -229,9 +315,14 @@ void TfrmMain::buildSensorPanel(QWidget* const* sheet) {
     }
 }
 
-TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
-    setWindowTitle("Talvor EFIS Generation 3 Simulator");
+// The menus: File (screen picture, exit), View (scale) and Help (keys, about).
+void TfrmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
+    QAction* picture = file->addAction("Save Screen &Picture...");
+    picture->setObjectName("SavePictureAction");
+    picture->setShortcut(QKeySequence::Save);
+    connect(picture, &QAction::triggered, this, [this] { askForScreenPicture(); });
+    file->addSeparator();
     QAction* exitAction = file->addAction("&Exit");
     connect(exitAction, &QAction::triggered, this, [this] {
         Exit1Click();
@@ -239,19 +330,67 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         QApplication::quit();
     });
 
-    QWidget* client = new QWidget(this);
-    client->setFixedSize(1070, 496);
-    setCentralWidget(client);
+    QMenu* view = menuBar()->addMenu("&View");
+    QActionGroup* scales = new QActionGroup(this);
+    for (int32_t n = 1; n <= maxScale; n++) {
+        QAction* a = view->addAction(QString("&%1x").arg(n));
+        a->setObjectName(QString("Scale%1Action").arg(n));
+        a->setCheckable(true);
+        a->setShortcut(QKeySequence(QString("Ctrl+%1").arg(n)));
+        scales->addAction(a);
+        scaleActions[n - 1] = a;
+        connect(a, &QAction::triggered, this, [this, n] {
+            setScale(n);
+            QSettings().setValue(scaleKey, n);
+        });
+    }
 
-    QLabel* image1 = new QLabel(client);
-    image1->setObjectName("Image1");
-    image1->setGeometry(0, 0, 550, 477);
-    image1->setPixmap(drawBezel());
-    image1->setScaledContents(true);
+    QMenu* help = menuBar()->addMenu("&Help");
+    // Not modal, so that the unit's frames go on while a box is up.
+    auto showBox = [this](const char* name, const QString& title, const QString& text) {
+        QMessageBox* box = findChild<QMessageBox*>(name);
+        if (!box) {
+            box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+            box->setObjectName(name);
+            box->setModal(false);
+        }
+        box->show();
+        box->raise();
+    };
+    QAction* keys = help->addAction("&Keys");
+    keys->setObjectName("KeysAction");
+    connect(keys, &QAction::triggered, this, [showBox] {
+        QString rows;
+        for (const auto& k : keysHelp)
+            rows += QString("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>").arg(k[0], k[1]);
+        showBox("KeysBox", "Keys",
+                "<p>The keys work whatever has the focus, except a text field.</p><table>" + rows + "</table>");
+    });
+    QAction* about = help->addAction("&About");
+    connect(about, &QAction::triggered, this, [this, showBox] {
+        showBox("AboutBox", "About",
+                QString("<p><b>%1</b></p><p>Firmware version %2</p><p>A desktop simulator of the unit's display "
+                        "logic: flight instruments, engine monitoring, GPS navigation and setup pages.</p>")
+                    .arg(windowTitle())
+                    .arg((double)firmwareVersion, 0, 'f', 2));
+    });
+}
 
-    Panel1 = new DisplayPanel(client);
+// The unit's face: bezel, screen, key areas, knob buttons, power buttons and lamp, each kept with
+// its place at scale 1 so that setScale can place it at any scale.
+void TfrmMain::buildFace(QWidget* parent) {
+    auto place = [this](QWidget* w, QRect at, qreal fontPoints = 0) {
+        w->setGeometry(at);
+        faceParts.push_back({w, at, fontPoints});
+    };
+    Image1 = new QLabel(parent);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+    place(Image1, {0, 0, faceWidth, faceHeight});
+
+    Panel1 = new DisplayPanel(parent);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(34, 65, 480, 273);
+    place(Panel1, {34, 65, 480, 273});
 
     struct Area {
         const char* name;
@@ -262,44 +401,56 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
                            {"Image4", 184, 416, 41, 41, Image4Click},  {"Image5", 264, 416, 41, 41, Image5Click},
                            {"Image7", 344, 416, 41, 41, Image7Click},  {"Image8", 464, 400, 49, 49, Image8Click}};
     for (const Area& a : areas) {
-        ClickArea* c = new ClickArea(client, a.handler);
+        ClickArea* c = new ClickArea(parent, a.handler);
         c->setObjectName(a.name);
-        c->setGeometry(a.x, a.y, a.w, a.h);
+        place(c, {a.x, a.y, a.w, a.h});
+        if (a.handler == Image8Click) knobArea = c;
     }
 
     QFont bold = font();
     bold.setBold(true);
-    QPushButton* plus = new QPushButton("+", client);
+    const qreal points = bold.pointSizeF();
+    QPushButton* plus = new QPushButton("+", parent);
     plus->setObjectName("Button3");
-    plus->setGeometry(456, 448, 25, 25);
     plus->setFont(bold);
+    place(plus, {456, 448, 25, 25}, points);
     connect(plus, &QPushButton::clicked, this, [] { Button3Click(); });
-    QPushButton* minus = new QPushButton("-", client);
+    QPushButton* minus = new QPushButton("-", parent);
     minus->setObjectName("Button4");
-    minus->setGeometry(496, 448, 27, 25);
     minus->setFont(bold);
+    place(minus, {496, 448, 27, 25}, points);
     connect(minus, &QPushButton::clicked, this, [] { Button4Click(); });
-    QPushButton* on = new QPushButton("&On", client);
+    QPushButton* on = new QPushButton("&On", parent);
     on->setObjectName("Button1");
-    on->setGeometry(344, 16, 75, 25);
+    place(on, {344, 16, 75, 25}, font().pointSizeF());
     connect(on, &QPushButton::clicked, this, [] { Button1Click(); });
-    QPushButton* off = new QPushButton("&Off", client);
+    QPushButton* off = new QPushButton("&Off", parent);
     off->setObjectName("Button2");
-    off->setGeometry(440, 16, 75, 25);
+    place(off, {440, 16, 75, 25}, font().pointSizeF());
     connect(off, &QPushButton::clicked, this, [] { Button2Click(); });
 
-    Shape1 = new AlarmLamp(client);
+    Shape1 = new AlarmLamp(parent);
     Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(48, 16, 25, 25);
+    place(Shape1, {48, 16, 25, 25});
+}
+
+TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
+    setWindowTitle("Talvor EFIS Generation 3 Simulator");
+    buildMenus();
+
+    client = new QWidget(this);
+    setCentralWidget(client);
+    buildFace(client);
 
     StatusBar1 = new QStatusBar(client);
     StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setGeometry(0, 477, 1070, 19);
     StatusBar1->setSizeGripEnabled(false);
+    FrameRateLabel = new QLabel(StatusBar1);
+    FrameRateLabel->setObjectName("FrameRateLabel");
+    StatusBar1->addPermanentWidget(FrameRateLabel);
 
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(552, 0, 513, 473);
     const char* sheets[4] = {"AHRS&&Compass", "Flight Instruments/GPS", "EMS", "GPS"};
     QWidget* sheet[4];
     for (int i = 0; i < 4; i++) {
@@ -327,47 +478,183 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         *t.memo = memo;
     }
 
+    restoreSettings();  // before the GPS port is named and the unit's face is scaled
     ComPort1 = new QSerialPort(this);
     ComPort1->setObjectName("ComPort1");
     buildGpsControls(sheet[3]);
 
-    adjustSize();
-    setFixedSize(size());
+    setScale(options.scale);
+    // Centred on the screen at start, unless a remembered place is still on a screen.
+    QSettings settings;
+    QPoint at = settings.value(positionKey).toPoint();
+    if (settings.contains(positionKey) && QGuiApplication::screenAt(at + QPoint(40, 40))) {
+        move(at);
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 
     connect(&Timer1, &QTimer::timeout, this, [] { Timer1Timer(); });
     Timer1.start(tickPeriodMs);
-    frameClock.start();
+
+    startPacing(pacer, options.fps);
+    pacingTimer.setSingleShot(true);
+    pacingTimer.setTimerType(Qt::PreciseTimer);
+    readFrameRate(meter, monotonicNs(), threadCpuNs());
+    connect(&frameRateTimer, &QTimer::timeout, this, [this] { showFrameRate(); });
+    frameRateTimer.start(1000);
+    showFrameRate();
+
+    startupScreenClockMs = monotonicMs;
+    // The unit's keys from whatever widget of this window has the focus: they are taken before it.
+    qApp->installEventFilter(this);
     platform = this;
 }
 
 TfrmMain::~TfrmMain() {
     if (platform == this) platform = nullptr;
+    if (startupScreenClockMs == monotonicMs) startupScreenClockMs = nullptr;
+}
+
+// Command-line options win over remembered settings; --reset-window forgets them first. A
+// remembered value can be anything (an edited or foreign file): each is bounded here.
+void TfrmMain::restoreSettings() {
+    QSettings settings;
+    if (options.resetWindow) {
+        for (const char* key : {scaleKey, positionKey, gpsPortKey, tabKey}) settings.remove(key);
+    }
+    if (options.scale == 0) options.scale = std::clamp(settings.value(scaleKey, 1).toInt(), 1, (int)maxScale);
+    if (options.gpsPort.empty()) options.gpsPort = settings.value(gpsPortKey, defaultGpsPort).toString().toStdString();
+    if (options.gpsPort.empty()) options.gpsPort = defaultGpsPort;
+    int tab = settings.value(tabKey, 0).toInt();
+    if (tab >= 0 && tab < PageControl1->count()) PageControl1->setCurrentIndex(tab);
+}
+
+void TfrmMain::rememberWindow() {
+    QSettings settings;
+    settings.setValue(scaleKey, unitScale);
+    settings.setValue(positionKey, pos());
+    settings.setValue(tabKey, PageControl1->currentIndex());
+}
+
+void TfrmMain::setScale(int32_t n) {
+    n = std::clamp(n, 1, maxScale);
+    unitScale = n;
+    for (const FacePart& part : faceParts) {
+        const QRect& r = part.place;
+        part.widget->setGeometry(r.x() * n, r.y() * n, r.width() * n, r.height() * n);
+        if (part.fontPoints > 0) {
+            QFont f = part.widget->font();
+            f.setPointSizeF(part.fontPoints * n);
+            part.widget->setFont(f);
+        }
+    }
+    Image1->setPixmap(drawBezel(n, devicePixelRatioF()));
+    Panel1->showFrame(presented, n);
+    // The sensor panel keeps its size, beside the face; the status bar runs under both.
+    const int faceW = faceWidth * n, faceH = faceHeight * n;
+    const int clientW = faceW + 2 + panelWidth + 5;  // 1070 at scale 1
+    const int top = std::max(faceH, panelHeight);
+    PageControl1->setGeometry(faceW + 2, 0, panelWidth, panelHeight);
+    StatusBar1->setGeometry(0, top, clientW, statusHeight);
+    client->setFixedSize(clientW, top + statusHeight);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (layout()) layout()->activate();
+    resize(sizeHint());
+    setFixedSize(sizeHint());
+    scaleActions[n - 1]->setChecked(true);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     FormClose();
+    rememberWindow();
     event->accept();
 }
 
-void TfrmMain::presentFrame() {
-    frameToArgb(frameBuffer, reinterpret_cast<uint32_t*>(Panel1->image.bits()));
-    Panel1->update();
-    if (options.fps > 0) {
-        // Hold the frame until its slot comes, still serving the window meanwhile.
-        int64_t period = 1000000000LL / options.fps;
-        if (nextFrameNs == 0) nextFrameNs = frameClock.nsecsElapsed();
-        nextFrameNs += period;
-        int64_t now;
-        while ((now = frameClock.nsecsElapsed()) < nextFrameNs && !powerOffRequest && !hostClosing) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            int64_t left = (nextFrameNs - now) / 1000000;
-            if (left > 0) QThread::msleep((unsigned long)(left > 5 ? 5 : left));
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // A key a text field leaves unused travels on to the field's parents: the focus tells.
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        if (!w || w->window() != this || keepsItsKeys(w) || (focus && keepsItsKeys(focus))) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+        for (const KeyBinding& b : keyBindings) {
+            if (b.key != key->key()) continue;
+            if (b.repeats || !key->isAutoRepeat()) b.press();
+            return true;
         }
-        if (now - nextFrameNs > period) nextFrameNs = now;  // fell behind: do not race to catch up
+        return false;
     }
+    if (event->type() == QEvent::Wheel && (watched == Panel1 || watched == knobArea)) {
+        // A notch is one step; a fine-grained wheel or touch pad adds up to a notch first.
+        wheelTurn += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        for (; wheelTurn >= wheelStep; wheelTurn -= wheelStep) Button3Click();
+        for (; wheelTurn <= -wheelStep; wheelTurn += wheelStep) Button4Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::processHostEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TfrmMain::presentFrame() {
+    std::memcpy(presented, frameBuffer, sizeof presented);
+    Panel1->showFrame(presented, unitScale);
+    countFrame(meter);
+    frameDone(pacer, monotonicNs());
+}
+
+// Runs what is pending, then, under a frame-rate cap, goes on serving the window's events until
+// the next frame's slot comes: the thread sleeps in the event loop meanwhile instead of spinning.
+void TfrmMain::processHostEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int64_t wait; !hostClosing && (wait = frameWaitNs(pacer, monotonicNs())) > 0;) {
+        pacingTimer.start((int)((wait + 999999) / 1000000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    pacingTimer.stop();
+}
+
+void TfrmMain::showFrameRate() {
+    FrameRate rate = readFrameRate(meter, monotonicNs(), threadCpuNs());
+    FrameRateLabel->setText(QString("%1 fps, CPU %2 %")
+                                .arg((rate.fpsTenths + 5) / 10)
+                                .arg(rate.cpuPermille / 10.0, 0, 'f', 1));
+}
+
+// Keeps the frame of the moment and asks for the file while the unit runs on.
+void TfrmMain::askForScreenPicture() {
+    std::memcpy(pictureFrame, presented, sizeof pictureFrame);
+    if (!pictureDialog) {
+        pictureDialog = new QFileDialog(this, "Save Screen Picture");
+        pictureDialog->setObjectName("SavePictureDialog");
+        pictureDialog->setAcceptMode(QFileDialog::AcceptSave);
+        pictureDialog->setNameFilter("PNG pictures (*.png)");
+        pictureDialog->setDefaultSuffix("png");
+        connect(pictureDialog, &QFileDialog::fileSelected, this,
+                [this](const QString& path) { writeScreenPicture(path, pictureFrame); });
+    }
+    // Beside where the simulator was started, not on the memory card.
+    QString name = QDateTime::currentDateTime().toString("'efis-screen-'yyyyMMdd-HHmmss'.png'");
+    pictureDialog->selectFile(QDir(QString::fromStdString(options.baseDir)).filePath(name));
+    pictureDialog->open();
+}
+
+bool TfrmMain::saveScreenPicture(const QString& path) { return writeScreenPicture(path, presented); }
+
+bool TfrmMain::writeScreenPicture(const QString& path, const uint8_t* frame) {
+    // Written beside the target and then renamed over it, so that no half-written file is left.
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray part = file + ".part";
+    bool ok = writeIndexedPng(part.constData(), frame, screenWidth, screenHeight, paletteRgb.data()) &&
+              std::rename(part.constData(), file.constData()) == 0;
+    if (!ok) {
+        std::remove(part.constData());
+        StatusBar1->showMessage(QString("Cannot save the screen picture %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    StatusBar1->showMessage(QString("Screen picture saved: %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
 
 void TfrmMain::messageBox(const char* text) { QMessageBox::information(this, windowTitle(), text); }
 
@@ -432,6 +719,7 @@ void TfrmMain::buildGpsControls(QWidget* sheet) {
 
     connect(connectButton, &QPushButton::clicked, this, [this] {
         Button5Click();
+        if (ComPort1->isOpen()) QSettings().setValue(gpsPortKey, gpsDevice());  // the port of the last connection
         if (!ComPort1->isOpen()) {
             QString reason = QString("Cannot open the GPS port %1: %2").arg(gpsDevice(), ComPort1->errorString());
             StatusBar1->showMessage(reason);

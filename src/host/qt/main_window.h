@@ -1,27 +1,34 @@
 // TfrmMain: the simulator window with the unit's bezel, screen, keys, power buttons and panel.
 #pragma once
-#include <QElapsedTimer>
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <vector>
+
+#include "gfx/primitives.h"
+#include "host/frame_pacing.h"
 #include "host/options.h"
 #include "platform/platform.h"
 
+class QAction;
+class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QSerialPort;
 class QStatusBar;
 class QTabWidget;
 
-// Panel1: shows the presented frame unscaled at its top-left corner.
+// Panel1: shows the presented frame at its top-left corner, each frame pixel a scale x scale block.
 class DisplayPanel : public QWidget {
     Q_OBJECT
   public:
     explicit DisplayPanel(QWidget* parent);
-    QImage image;  // the last presented frame
+    // Shows frame (palette indices) scale times larger from now on.
+    void showFrame(const uint8_t* frame, int32_t scale);
+    QImage image;  // the last presented frame, 480 x 272 times the scale
   protected:
     void paintEvent(QPaintEvent*) override;
 };
@@ -77,12 +84,30 @@ class TfrmMain : public QMainWindow, public Platform {
     QStatusBar* StatusBar1;
     QSerialPort* ComPort1;
     QLabel* GpsPortLabel;  // the GPS port's device and state, on the GPS sheet
+    QLabel* FrameRateLabel;  // frames per second and the frame loop's CPU load, in the status bar
     QTimer Timer1;
+
+    // The unit, bezel, keys and screen, shown scale (1..maxScale) times larger; the window keeps
+    // its fixed size at each.
+    int32_t scale() const { return unitScale; }
+    void setScale(int32_t scale);
+    // Writes the unit's screen as last presented to path as a 480 x 272 PNG in the palette's
+    // colours and names the file in the status bar; false, with the reason there, when it cannot.
+    bool saveScreenPicture(const QString& path);
+    // Renews FrameRateLabel from the frames and CPU time since its last renewal (once a second).
+    void showFrameRate();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void buildMenus();
+    void buildFace(QWidget* client);
+    void restoreSettings();
+    void rememberWindow();
+    void askForScreenPicture();
+    bool writeScreenPicture(const QString& path, const uint8_t* frame);
     void buildSensorPanel(QWidget* const* sheet);
     void buildGpsControls(QWidget* sheet);
     void gpsBytesWaiting();
@@ -94,9 +119,31 @@ class TfrmMain : public QMainWindow, public Platform {
     // loop wraps the caller's name without copying it (no allocation per frame).
     QHash<QByteArray, QWidget*> controls;
     QWidget* control(const char* name) const;
-    QElapsedTimer frameClock;           // paces frames when --fps is given
-    int64_t nextFrameNs = 0;
+
+    // A control of the unit's face, with its place at scale 1 and its font size (0: left as is).
+    struct FacePart {
+        QWidget* widget;
+        QRect place;
+        qreal fontPoints;
+    };
+    std::vector<FacePart> faceParts;
+    QWidget* client = nullptr;
+    QLabel* Image1 = nullptr;
+    QWidget* knobArea = nullptr;   // Image8
+    QAction* scaleActions[maxScale] = {};
+    int32_t unitScale = 1;
+
+    uint8_t presented[frameBufferSize] = {};  // the frame the panel shows, as palette indices
+    uint8_t pictureFrame[frameBufferSize] = {};  // the frame being saved while the file dialog is up
+    QFileDialog* pictureDialog = nullptr;
+
+    FramePacer pacer;        // holds each frame to its slot of the frame-rate cap
+    QTimer pacingTimer;      // wakes the wait for the next slot
+    FrameRateMeter meter;
+    QTimer frameRateTimer;   // renews FrameRateLabel once a second
+    int wheelTurn = 0;       // wheel angle not yet turned into a knob step, in eighths of a degree
 };
 
-// The bezel picture of Image1, drawn by the program: 550 x 477.
-QPixmap drawBezel();
+// The bezel picture of Image1, drawn by the program: 550 x 477 times scale, for a screen of
+// devicePixelRatio device pixels per window pixel.
+QPixmap drawBezel(int32_t scale, qreal devicePixelRatio);
