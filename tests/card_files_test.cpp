@@ -324,6 +324,11 @@ TEST_F(CardFiles, AbortKeepsTheOldFile) {
     EXPECT_EQ(cardWriteCommit(w), CardResult::notOpen);
     EXPECT_EQ(bytesOf("SDCARD/WAYPOINT.EWD"), old);
     EXPECT_EQ(entries(), Names{"WAYPOINT.EWD"});
+    // Beginning again drops the file begun before.
+    ASSERT_EQ(cardWriteBegin(w, "SDCARD\\WAYPOINT.EWD"), CardResult::ok);
+    ASSERT_EQ(cardWriteBegin(w, "SDCARD\\ROUTE1.ERT"), CardResult::ok);
+    EXPECT_EQ(entries(), (Names{"ROUTE1.ERT.TMP", "WAYPOINT.EWD"}));
+    cardWriteAbort(w);
     // A writer that could not begin keeps its reason.
     EXPECT_EQ(cardWriteBegin(w, "SDCARD\\..\\X"), CardResult::badPath);
     EXPECT_EQ(cardWrite(w, old.data(), 1), CardResult::badPath);

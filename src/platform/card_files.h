@@ -13,7 +13,7 @@
 //   in the same folder, every write is checked, the file is flushed to the medium and closed, and
 //   only then renamed over the target. On any failure the scratch file is removed, the target
 //   keeps every byte it had, and the call returns the reason.
-// - Nothing throws, and nothing allocates but the C library's own file handles.
+// - Nothing throws, and nothing allocates but the C library's own file and folder handles.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -76,8 +76,9 @@ int32_t cardListFolder(const char* cardFolder, void (*visit)(const char* name, v
 int32_t hostListFolder(const char* hostFolder, void (*visit)(const char* name, void* context), void* context);
 
 // A file written piece by piece, then put in place at once: begin, write the pieces, commit (or
-// abort). Every begun writer must be committed or aborted. After a failure, later writes do
-// nothing and commit returns the first failure; the scratch file is already gone by then.
+// abort). Every begun writer must be committed or aborted; beginning it again aborts what it had.
+// After a failure, later writes do nothing and commit returns the first failure; the scratch file
+// is already gone by then.
 struct CardWriter {
     int fd = -1;                          // the scratch file while open
     CardResult result = CardResult::notOpen;  // ok while writing, else why it stopped
