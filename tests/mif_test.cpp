@@ -12,16 +12,10 @@
 #include "gfx/icon_data.h"
 #include "gfx/mif_encoder.h"
 #include "gfx/palette.h"
-#include "platform/platform.h"
+#include "platform/card_files.h"
 #include "test_dir.h"
 
 namespace {
-
-// The card folder of this test process's own: each test runs as its own process, side by side.
-const bool inOwnFolder = [] {
-    std::filesystem::current_path(testDir());
-    return true;
-}();
 
 using Bytes = std::vector<uint8_t>;
 
@@ -44,12 +38,7 @@ Bytes literal(size_t n, uint8_t first = 1) {
 
 void writeCard(const char* cardPath, const Bytes& bytes) {
     std::filesystem::create_directories("SDCARD");
-    char path[256];
-    ASSERT_TRUE(cardPathToHost(cardPath, path, sizeof path));
-    FILE* f = std::fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    ASSERT_EQ(cardReplace(cardPath, bytes.data(), bytes.size()), CardResult::ok);
 }
 
 uint8_t bg(int x, int y) { return backgroundBuffer[y * screenWidth + x]; }
@@ -62,7 +51,11 @@ struct Pixel {
 
 class MifFile : public ::testing::Test {
   protected:
-    void SetUp() override { std::memset(backgroundBuffer, untouched, sizeof backgroundBuffer); }
+    void SetUp() override {
+        // A card of this test's own: tests run side by side.
+        std::filesystem::current_path(testDir());
+        std::memset(backgroundBuffer, untouched, sizeof backgroundBuffer);
+    }
     void load(const Bytes& bytes, int16_t x = 0, int16_t y = 0) {
         writeCard(testPicture, bytes);
         loadMifToBackground(x, y, testPicture);
@@ -231,7 +224,7 @@ TEST(Background, ClearCopyAndPixel) {
 }
 
 TEST(SampleCard, SplashPictureLeavesRoomForTheTexts) {
-    loadMifToBackground(0, 0, EFIS_SOURCE_DIR "/card/SDCARD/SPLASH.MIF");
+    loadMifHostFileToBackground(0, 0, EFIS_SOURCE_DIR "/card/SDCARD/SPLASH.MIF");
     ASSERT_EQ(mifResult, mifOk);
     EXPECT_EQ(mifWidth, 480);
     EXPECT_EQ(mifHeight, 272);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/card_files.h"
 
 uint8_t backgroundBuffer[frameBufferSize];  // zero from program start
 
@@ -93,10 +93,10 @@ static void decodePackets(int32_t x, int32_t y, PlotPixel plot) {
     mifResult = mifOk;
 }
 
-void loadMifToBackground(int16_t x, int16_t y, const char* path) {
+// Decodes an opened picture file (nullptr: none could be opened) and closes it.
+static void loadMifFile(int16_t x, int16_t y, FILE* f) {
     mifWidth = mifHeight = 0;
     mifPacketBytes = 0;
-    FILE* f = path ? cardOpen(path, "rb") : nullptr;
     if (!f) {
         mifResult = mifCannotOpen;
         return;
@@ -114,6 +114,12 @@ void loadMifToBackground(int16_t x, int16_t y, const char* path) {
         mifFile = nullptr;
     }
     std::fclose(f);
+}
+
+void loadMifToBackground(int16_t x, int16_t y, const char* path) { loadMifFile(x, y, path ? cardOpen(path) : nullptr); }
+
+void loadMifHostFileToBackground(int16_t x, int16_t y, const char* hostPath) {
+    loadMifFile(x, y, hostPath ? hostOpen(hostPath) : nullptr);
 }
 
 void drawMifImage(int16_t x, int16_t y, const MifImage* image) {

@@ -48,5 +48,7 @@ void putBackgroundPixel(int16_t x, int16_t y, uint8_t colour);
 // cannot be opened or whose header is out of range leaves the buffer as it was; a file that
 // ends early leaves the rest of the picture's area as it was.
 void loadMifToBackground(int16_t x, int16_t y, const char* path);
+// The same for a file named as the host names it (the picture tool's input).
+void loadMifHostFileToBackground(int16_t x, int16_t y, const char* hostPath);
 // Draws a picture from memory into frameBuffer through putPixel; never reads past image->size.
 void drawMifImage(int16_t x, int16_t y, const MifImage* image);

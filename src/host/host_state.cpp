@@ -4,6 +4,7 @@
 #include "host/sensor_panel.h"
 #include "host/tick.h"
 #include "host/unit.h"
+#include "platform/card_files.h"
 #include "platform/host_flags.h"
 #include "platform/state_registry.h"
 #include "ui/kit/page.h"
@@ -43,6 +44,7 @@ void registerHostState() {
     REGISTER_FIELD(sensorInputs, mapRaw);
     REGISTER_FIELD(sensorInputs, fuelPressureRaw);
     REGISTER_FIELD(sensorInputs, currentRaw);
+    registerCardFileState();
 }
 
 void registerAllState() {

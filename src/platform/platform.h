@@ -1,9 +1,7 @@
 // The one door between the unit's logic and the machine it runs on. The Qt window and the
 // scripted headless host each provide it; the logic calls nothing else outside itself.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 enum class TextWindow : uint8_t { Memo1, Memo2 };
 
@@ -31,12 +29,3 @@ struct Platform {
 };
 
 extern Platform* platform;  // set by the host before anything runs
-
-// Card files, the same for every host: "SDCARD\NAME" is the SDCARD folder of the working directory.
-// Maps a card path to the host's file name; false when it does not fit the buffer.
-bool cardPathToHost(const char* cardPath, char* out, size_t outSize);
-FILE* cardOpen(const char* cardPath, const char* mode);
-bool cardRemove(const char* cardPath);
-bool cardRename(const char* fromCardPath, const char* toCardPath);
-// Calls visit(name, context) for each plain file in a card folder ("SDCARD\CHECKLST"); returns the count.
-int32_t cardListFolder(const char* cardFolder, void (*visit)(const char* name, void* context), void* context);

@@ -1,6 +1,5 @@
 // efis-mif: converts pictures between PNG and the unit's MIF format, so that pilots can put their
 // own splash and information pictures on the card.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +11,7 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/headless/png_writer.h"
+#include "platform/card_files.h"
 #include "png_input.h"
 
 namespace {
@@ -46,20 +46,16 @@ int encode(const char* in, const char* out) {
     std::vector<uint8_t> mif((size_t)mifEncodedLimit(w, h));
     int32_t n = encodeMif(indices.data(), w, h, mif.data(), (int32_t)mif.size());
     if (n < 0) return fail(in, "cannot code the picture");
-    FILE* f = std::fopen(out, "wb");
-    if (!f) return fail(out, std::string("cannot write: ") + std::strerror(errno));
-    bool ok = std::fwrite(mif.data(), 1, (size_t)n, f) == (size_t)n;
-    if (std::fclose(f) != 0 || !ok) {
-        std::remove(out);
-        return fail(out, "cannot write");
-    }
+    // A failed write keeps the old picture as it was.
+    CardResult r = hostReplace(out, mif.data(), (size_t)n);
+    if (r != CardResult::ok) return fail(out, std::string("cannot write: ") + cardErrorText(r));
     return 0;
 }
 
 int decode(const char* in, const char* out) {
     // The card loader itself, so the PNG shows exactly what the unit would.
-    FILE* probe = std::fopen(in, "rb");
-    if (!probe) return fail(in, std::string("cannot open: ") + std::strerror(errno));
+    FILE* probe = hostOpen(in);
+    if (!probe) return fail(in, std::string("cannot open: ") + cardErrorText(cardLastResult));
     uint8_t head[mifHeaderSize];
     size_t got = std::fread(head, 1, sizeof head, probe);
     std::fclose(probe);
@@ -67,7 +63,7 @@ int decode(const char* in, const char* out) {
     if (head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G')
         return fail(in, "this is a PNG picture, not a MIF one (efis-mif encode turns it into one)");
     clearBackground();
-    loadMifToBackground(0, 0, in);
+    loadMifHostFileToBackground(0, 0, in);
     if (mifResult == mifCannotOpen) return fail(in, "cannot open");
     if (mifResult == mifBadHeader)
         return fail(in, "not a MIF picture: its header gives " + std::to_string(head[0] | head[1] << 8) + " x " +

@@ -1,10 +1,12 @@
 #include "host/headless/headless_host.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
+#include "platform/card_files.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
 #include "records/fuel_arrangement.h"
@@ -32,6 +35,7 @@ constexpr size_t textWindowLines = 5000;  // newest lines kept per text window
 // and the parts of a GSV cycle each find their one-sentence mailbox empty, as in the window.
 constexpr size_t serialBytesPerFrame = 32;
 constexpr size_t serialFileLimit = 16u << 20;  // largest file "serial" feeds (bytes)
+constexpr size_t cardCommandFileLimit = 16u << 20;  // largest file "card put" and "card expect" read (bytes)
 
 struct ScriptState {
     std::vector<std::string> lines;
@@ -367,6 +371,139 @@ bool cmdCheck(const std::vector<std::string>& w) {
     return true;
 }
 
+// The card commands are the test's own hand and eye on the card: they write, remove and compare
+// exactly the names given, beside the card-file library and untouched by its failure switches.
+
+// Words of a card command line; a word in double quotes may hold spaces ("SDCARD\MY ROUTE.ERT").
+bool splitCardWords(const std::string& line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
+        if (i >= line.size() || line[i] == '#') break;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') j++;
+        words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return true;
+}
+
+// Reads a whole file; nullptr when done, else the reason.
+const char* readHostFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "cannot read it";
+    bytes.clear();
+    uint8_t chunk[4096];
+    const char* error = nullptr;
+    for (size_t n; !error && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+        if (bytes.size() + n > cardCommandFileLimit) error = "larger than 16 MB";
+        else bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    if (!error && std::ferror(f)) error = "cannot read it";
+    std::fclose(f);
+    return error;
+}
+
+// card put HOSTFILE CARDPATH: the host file's bytes become the card file; no folder is made.
+bool cardPut(const std::vector<std::string>& w, const char* path) {
+    std::string from = resolvePath(w[2]);
+    std::vector<uint8_t> bytes;
+    if (const char* error = readHostFile(from, bytes)) return fail(1, "card put: %s: %s", from.c_str(), error);
+    FILE* f = std::fopen(path, "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) return fail(1, "card put: cannot write %s: %s", w[3].c_str(), std::strerror(errno));
+    return true;
+}
+
+// card remove CARDPATH: a file, or a folder that is empty.
+bool cardRemoveCommand(const std::vector<std::string>& w, const char* path) {
+    if (std::remove(path) != 0) return fail(1, "card remove: cannot remove %s: %s", w[2].c_str(), std::strerror(errno));
+    return true;
+}
+
+// card mkdir CARDPATH: the folder and any folder above it that is missing.
+bool cardMkdir(const std::vector<std::string>& w, const char* path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return fail(1, "card mkdir: cannot make %s: %s", w[2].c_str(), ec.message().c_str());
+    return true;
+}
+
+// card expect CARDPATH HOSTFILE|missing: the card file holds the host file's bytes, or is absent.
+bool cardExpect(const std::vector<std::string>& w, const char* path) {
+    std::error_code ec;
+    bool present = std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    if (w[3] == "missing") {
+        if (present) return fail(1, "card expect %s: the file exists, want it missing", w[2].c_str());
+        return true;
+    }
+    std::string wantPath = resolvePath(w[3]);
+    std::vector<uint8_t> got, want;
+    if (const char* error = readHostFile(wantPath, want)) return fail(1, "card expect: %s: %s", wantPath.c_str(), error);
+    if (!present) return fail(1, "card expect %s: no such file", w[2].c_str());
+    if (const char* error = readHostFile(path, got)) return fail(1, "card expect %s: %s", w[2].c_str(), error);
+    if (got == want) return true;
+    size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) at++;
+    std::string sizes = std::to_string(got.size()) + " bytes, want " + std::to_string(want.size());
+    return fail(1, "card expect %s: differs from byte %s on (%s)", w[2].c_str(), std::to_string(at).c_str(), sizes.c_str());
+}
+
+bool cardFailWritesCommand(const std::vector<std::string>& w, const char*) {
+    int64_t n = -1;
+    if (w[2] != "off" && (!parseInt(w[2], n) || n < 0)) return fail(2, "usage: card fail-writes-after N|off");
+    cardFailWritesAfter(n);
+    return true;
+}
+
+bool cardFailRenameCommand(const std::vector<std::string>& w, const char*) {
+    if (w[2] != "on" && w[2] != "off") return fail(2, "usage: card fail-rename on|off");
+    cardFailRename(w[2] == "on");
+    return true;
+}
+
+struct CardCommand {
+    const char* name;
+    size_t words;        // words of the line, "card" included
+    int8_t cardPathWord; // index of the CARDPATH word, -1 none
+    const char* usage;
+    bool (*run)(const std::vector<std::string>& words, const char* hostPath);
+};
+
+const CardCommand cardCommands[] = {
+    {"put", 4, 3, "usage: card put HOSTFILE CARDPATH", cardPut},
+    {"remove", 3, 2, "usage: card remove CARDPATH", cardRemoveCommand},
+    {"mkdir", 3, 2, "usage: card mkdir CARDPATH", cardMkdir},
+    {"expect", 4, 2, "usage: card expect CARDPATH HOSTFILE|missing", cardExpect},
+    {"fail-writes-after", 3, -1, "usage: card fail-writes-after N|off", cardFailWritesCommand},
+    {"fail-rename", 3, -1, "usage: card fail-rename on|off", cardFailRenameCommand},
+};
+
+bool cmdCard(const std::vector<std::string>&) {
+    std::vector<std::string> w;
+    if (!splitCardWords(script.lines[script.next - 1], w)) return fail(2, "card: a quoted name has no closing quote");
+    const CardCommand* found = nullptr;
+    for (const CardCommand& c : cardCommands)
+        if (w.size() >= 2 && w[1] == c.name) found = &c;
+    if (!found)
+        return fail(2, "card: %s%sneeds put, remove, mkdir, expect, fail-writes-after or fail-rename",
+                    w.size() >= 2 ? w[1].c_str() : "", w.size() >= 2 ? " is unknown; card " : "");
+    if (w.size() != found->words) return fail(2, found->usage);
+    char path[cardPathMax] = "";
+    if (found->cardPathWord >= 0 && !cardPathToHost(w[(size_t)found->cardPathWord].c_str(), path, sizeof path))
+        return fail(2, "card %s: '%s' is not a card path (SDCARD\\NAME, inside the card folder)", found->name,
+                    w[(size_t)found->cardPathWord].c_str());
+    return found->run(w, path);
+}
+
 struct CommandEntry {
     const char* name;
     Command run;
@@ -378,6 +515,7 @@ const CommandEntry commands[] = {
     {"set", cmdSet},     {"check", cmdCheck},
     {"serial", cmdSerial}, {"serial-text", cmdSerialText},
     {"press", cmdPress},   {"setting", cmdSetting},
+    {"card", cmdCard},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.
@@ -429,6 +567,9 @@ void HeadlessPlatform::processHostEvents() {
 
 int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
     script = ScriptState{};
+    // Every run starts with a card that writes and renames (a test process may run many scripts).
+    cardFailWritesAfter(-1);
+    cardFailRename(false);
     script.scriptName = scriptPath;
     script.baseDir = baseDir;
     FILE* f = std::fopen(scriptPath, "r");
