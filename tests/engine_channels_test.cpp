@@ -9,6 +9,7 @@
 #include <random>
 
 #include "airdata/airdata.h"
+#include "efis/wind.h"
 #include "ems/analog_inputs.h"
 #include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
@@ -18,9 +19,11 @@
 #include "ems/volts.h"
 #include "fake_platform.h"
 #include "host/unit.h"
+#include "nav/gps_state.h"
 #include "records/alarm_words.h"
 #include "records/records.h"
 #include "records/sensor_inputs.h"
+#include "ui/min_max.h"
 
 namespace {
 
@@ -487,6 +490,49 @@ TEST_F(EngineChannels, RpmRecordKeepsTheDisplayedQuantity) {
     ecuLaneA.rpm = 4000;
     processRpm1();
     EXPECT_EQ(+minMax.maxRpm1, 5000);
+}
+
+TEST_F(EngineChannels, MinMaxResetStartsFromThePresentReadings) {
+    std::memset(&minMax, 0x55, sizeof minMax);
+    volts = 138;
+    map = 295;
+    windSpeed = 17;
+    groundSpeed = 111;
+    rpm1 = 5166;
+    rpm1Percent = 86;
+    rpm2 = 1200;
+    rpm2Percent = 120;
+    for (int i = 0; i < thermocoupleChannels; i++) tcTemperature[i] = (int16_t)(600 + i);
+    for (int s = 0; s < analogSlots; s++) {
+        pressure[s] = (int16_t)(40 + s);
+        temperature[s] = (int16_t)(-20 - s);
+        current[s] = (int16_t)(-5 + s);
+        generic[s] = (int16_t)(70 + s);
+    }
+    fuelPressure = 52;
+    mainCurrent = -12;
+    unitSettings.rpm1DisplayMode = 1;  // PERCENT
+    unitSettings.rpm2DisplayMode = 0;  // RPM
+    resetMinMax();
+    EXPECT_EQ(+minMax.minVolts, 138);
+    EXPECT_EQ(+minMax.maxVolts, 138);
+    EXPECT_EQ(+minMax.minMap, 295);
+    EXPECT_EQ(+minMax.maxMap, 295);
+    EXPECT_EQ(+minMax.maxWindSpeed, 17);
+    EXPECT_EQ(+minMax.maxGroundSpeed, 111);
+    EXPECT_EQ(+minMax.maxRpm1, 86);
+    EXPECT_EQ(+minMax.maxRpm2, 1200);
+    for (int i = 0; i < thermocoupleChannels; i++) EXPECT_EQ(+minMax.maxTc[i], 600 + i) << i;
+    for (int s = 0; s < analogSlots; s++) {
+        EXPECT_EQ(+minMax.maxPressure[s], 40 + s) << s;
+        EXPECT_EQ(+minMax.maxTemperature[s], -20 - s) << s;
+        EXPECT_EQ(+minMax.minCurrent[s], -5 + s) << s;
+        EXPECT_EQ(+minMax.maxCurrent[s], -5 + s) << s;
+        EXPECT_EQ(+minMax.maxGeneric[s], 70 + s) << s;
+    }
+    EXPECT_EQ(+minMax.maxFuelPressure, 52);
+    EXPECT_EQ(+minMax.minMainCurrent, -12);
+    EXPECT_EQ(+minMax.maxMainCurrent, -12);
 }
 
 // The frame loop over whole settings images: every byte 0, then every byte 255, with random
