@@ -7,28 +7,16 @@
 
 #include "ems/analog_inputs.h"
 #include "ems/ecu_data.h"
+#include "engine_fixture.h"
 #include "records/alarm_words.h"
 #include "records/records.h"
 #include "records/sensor_inputs.h"
 
 namespace {
 
-// Default settings and calibration, every input and value at zero, no alarm, an empty min/max
-// record. Record fields are read by value (unary plus), never bound by reference.
-class AnalogInputs : public ::testing::Test {
+// Record fields are read by value (unary plus), never bound by reference.
+class AnalogInputs : public EngineFixture {
   protected:
-    void SetUp() override {
-        applySettingsDefaults();
-        applyCalibrationDefaults();
-        std::memset(&sensorInputs, 0, sizeof sensorInputs);
-        std::memset(&minMax, 0, sizeof minMax);
-        ecuLaneA = ecuLaneB = EcuLaneData{};
-        alarmFlags = alarmAcknowledged = 0;
-        for (int s = 0; s < analogSlots; s++)
-            analogReading[s] = pressure[s] = temperature[s] = temperatureCelsius[s] = currentTenths[s] = current[s] =
-                generic[s] = 0;
-        fuelPressure = mainCurrentTenths = mainCurrent = 0;
-    }
     static void setTable(CalibrationTable& t, std::initializer_list<std::pair<int16_t, uint16_t>> points) {
         std::memset(&t, 0, sizeof t);
         for (auto& p : points) {

@@ -17,6 +17,7 @@
 #include "ems/manifold_pressure.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
+#include "engine_fixture.h"
 #include "fake_platform.h"
 #include "host/unit.h"
 #include "nav/gps_state.h"
@@ -27,27 +28,9 @@
 
 namespace {
 
-// Default settings and calibration, every input and processed value at zero, no alarm, an empty
-// min/max record. Record fields are read by value (unary plus), never bound by reference.
-class EngineChannels : public ::testing::Test {
+// Record fields are read by value (unary plus), never bound by reference.
+class EngineChannels : public EngineFixture {
   protected:
-    void SetUp() override {
-        applySettingsDefaults();
-        applyCalibrationDefaults();
-        std::memset(&sensorInputs, 0, sizeof sensorInputs);
-        std::memset(&minMax, 0, sizeof minMax);
-        ecuLaneA = ecuLaneB = EcuLaneData{};
-        ulPowerDataValid = 0;
-        alarmFlags = alarmAcknowledged = 0;
-        voltsFilterSum = mapFilterSum = 0;
-        volts = 0;
-        mapMb = map = 0;
-        cjcTemperature = 0;
-        leanMode = cruiseMode = 0;
-        leanNextOrder = 0;
-        for (int i = 0; i < thermocoupleChannels; i++)
-            tcTemperature[i] = leanReference[i] = leanDelta[i] = leanPeakOrder[i] = 0;
-    }
     static void repeat(void (*step)(), int frames) {
         for (int i = 0; i < frames; i++) step();
     }
