@@ -95,24 +95,7 @@ static void powerOnSequence() {
     seedSimulatedPosition();
 }
 
-void runFrame() {
-    // 1-2. Lamp and host flags.
-    platform->setAlarmLamp(alarmLamp == 1);
-    readHostFlags();
-
-    // 3. Attitude source. With the serial port open the attitude goes out to Memo1 instead.
-    if (platform->serialConnected()) {
-        const char* names[4] = {"Pitch:", "Bank:", "Slip:", "Turn:"};
-        const int16_t values[4] = {pitchAngle, bankAngle, slipValue, turnRate};
-        for (int i = 0; i < 4; i++) {
-            char line[24];
-            std::snprintf(line, sizeof line, "%s%d", names[i], (int)values[i]);
-            platform->appendLine(TextWindow::Memo1, line);
-        }
-    } else {
-        copyAttitude();
-    }
-
+void processEngineChannels() {
     // 4. Channel processing.
     processVolts();
     processOat();  // after the bus voltage, before anything reads the OAT
@@ -131,6 +114,28 @@ void runFrame() {
     else clearAlarm(alarmFuelPressure);
     if (unitSettings.currentDisplay == 1) processMainCurrent();
     else clearAlarm(alarmMainCurrent);
+}
+
+void runFrame() {
+    // 1-2. Lamp and host flags.
+    platform->setAlarmLamp(alarmLamp == 1);
+    readHostFlags();
+
+    // 3. Attitude source. With the serial port open the attitude goes out to Memo1 instead.
+    if (platform->serialConnected()) {
+        const char* names[4] = {"Pitch:", "Bank:", "Slip:", "Turn:"};
+        const int16_t values[4] = {pitchAngle, bankAngle, slipValue, turnRate};
+        for (int i = 0; i < 4; i++) {
+            char line[24];
+            std::snprintf(line, sizeof line, "%s%d", names[i], (int)values[i]);
+            platform->appendLine(TextWindow::Memo1, line);
+        }
+    } else {
+        copyAttitude();
+    }
+
+    // 4-6. Channel processing, analog inputs, fuel pressure and main current.
+    processEngineChannels();
 
     // 7. The page draws the whole frame and consumes the key.
     currentPage();
