@@ -1,9 +1,29 @@
 // The ems state that the headless host can print.
+#include "ems/analog_inputs.h"
+#include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
 #include "ems/fuel_range.h"
+#include "ems/manifold_pressure.h"
+#include "ems/thermocouples.h"
 #include "ems/volts.h"
 #include "platform/state_registry.h"
+
+// The fields an ECU lane delivers, by "ecuLaneA.rpm" and so on.
+#define REGISTER_ECU_LANE(lane)                                        \
+    registerValue(#lane ".rpm", lane.rpm);                             \
+    registerValue(#lane ".fuelFlow", lane.fuelFlow);                   \
+    registerValue(#lane ".mapMb", lane.mapMb);                         \
+    registerValue(#lane ".oilPressure", lane.oilPressure);             \
+    registerValue(#lane ".oilTemperature", lane.oilTemperature);       \
+    registerValue(#lane ".coolantTemperature", lane.coolantTemperature); \
+    registerValue(#lane ".egtCht", lane.egtCht);                       \
+    registerValue(#lane ".supplyVolts", lane.supplyVolts);             \
+    registerValue(#lane ".ambientPressure", lane.ambientPressure);     \
+    registerValue(#lane ".statusWord", lane.statusWord);               \
+    registerValue(#lane ".engineHours", lane.engineHours);             \
+    registerValue(#lane ".ecuHours", lane.ecuHours);                   \
+    registerValue(#lane ".faultWords", lane.faultWords)
 
 void registerEmsState() {
     registerValue("egtScanIndex", egtScanIndex);
@@ -16,10 +36,49 @@ void registerEmsState() {
     registerValue("egtScanTimer", egtScanTimer);
     registerValue("chtScanTimer", chtScanTimer);
     registerValue("scanHoldCounter", scanHoldCounter);
+
+    registerValue("volts", volts);
+    registerValue("voltsFilterSum", voltsFilterSum);
+    registerValue("mapMb", mapMb);
+    registerValue("map", map);
+    registerValue("mapReading", mapReading);
+    registerValue("mapFilterSum", mapFilterSum);
+    registerValue("cjcTemperature", cjcTemperature);
+    registerValue("tcTemperature", tcTemperature);
+    registerValue("leanReference", leanReference);
+    registerValue("leanDelta", leanDelta);
+    registerValue("leanPeakOrder", leanPeakOrder);
+    registerValue("leanNextOrder", leanNextOrder);
     registerValue("rpm1", rpm1);
+    registerValue("rpm1Percent", rpm1Percent);
     registerValue("rpm2", rpm2);
     registerValue("rpm2Percent", rpm2Percent);
-    registerValue("volts", volts);
+
+    registerValue("analogReading", analogReading);
+    registerValue("pressure", pressure);
+    registerValue("temperature", temperature);
+    registerValue("temperatureCelsius", temperatureCelsius);
+    registerValue("currentTenths", currentTenths);
+    registerValue("current", current);
+    registerValue("generic", generic);
+    registerValue("fuelPressure", fuelPressure);
+    registerValue("mainCurrentTenths", mainCurrentTenths);
+    registerValue("mainCurrent", mainCurrent);
+
+    REGISTER_ECU_LANE(ecuLaneA);
+    REGISTER_ECU_LANE(ecuLaneB);
+    registerValue("ecuRelayData.laneFlags", ecuRelayData.laneFlags);
+    registerValue("ecuRelayData.statusWord", ecuRelayData.statusWord);
+    registerValue("ecuRelayData.engineHours", ecuRelayData.engineHours);
+    registerValue("ecuRelayData.ecuHours", ecuRelayData.ecuHours);
+    registerValue("ecuRelayData.faultWords", ecuRelayData.faultWords);
+    registerValue("ecuRelayData.ambientPressure", ecuRelayData.ambientPressure);
+    registerValue("ulPowerDataValid", ulPowerDataValid);
+    registerValue("ulPowerLinkOk", ulPowerLinkOk);
+    registerValue("ecuLinkAlive", ecuLinkAlive);
+    registerValue("laneAValid", laneAValid);
+    registerValue("laneBValid", laneBValid);
+
     registerValue("fuelEnduranceMinutes", fuelEnduranceMinutes);
     registerValue("fuelRange", fuelRange);
     registerValue("fuelAtWaypoint", fuelAtWaypoint);

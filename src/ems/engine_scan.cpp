@@ -1,5 +1,6 @@
 #include "ems/engine_scan.h"
 
+#include "ems/thermocouples.h"
 #include "records/records.h"
 
 uint8_t egtScanIndex;
@@ -15,26 +16,18 @@ uint8_t scanHoldCounter;
 
 static constexpr uint8_t scanTimes[7] = {1, 3, 5, 10, 15, 30, 60};  // slow blocks
 static constexpr uint8_t holdBlocks = 5;  // slow blocks per group of a display that shows the highest
-static constexpr uint8_t thermocouples = 12;
-
 uint8_t firstChtChannel() {
-    uint8_t egt = unitSettings.egtChannels;
-    return egt < thermocouples ? egt : (uint8_t)(thermocouples - 1);
+    uint8_t egt = egtCount();
+    return egt < thermocoupleChannels ? egt : (uint8_t)(thermocoupleChannels - 1);
 }
 
 enum : uint8_t { scanHighest = 0, scanScanning = 1 };
 
 uint8_t scanTimeBlocks(uint8_t index) { return scanTimes[index < 7 ? index : 6]; }
 
-// The channel groups, bounded to the twelve thermocouples whatever the settings hold.
-static int32_t egtCount() {
-    uint8_t n = unitSettings.egtChannels;
-    return n < thermocouples ? n : thermocouples;
-}
 static int32_t chtLast() {
     int32_t first = firstChtChannel();
-    int32_t end = egtCount() + unitSettings.chtChannels;
-    if (end > thermocouples) end = thermocouples;
+    int32_t end = egtCount() + chtCount();
     return end - 1 > first ? end - 1 : first;
 }
 

@@ -3,7 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-extern uint16_t volts;  // bus voltage, 0.1 V; 0 from program start until the volts step measures it
+extern uint16_t volts;           // bus voltage, 0.1 V; 0 from program start until the volts step measures it
+extern uint32_t voltsFilterSum;  // four times the filtered reading, ADC counts
+
+// Once per frame: the filtered volts input (or the selected ECU lane's supply voltage), its
+// min/max record and its alarm.
+void processVolts();
 
 // "%.1f" of the bus voltage.
 void formatVolts(char* text, size_t size);

@@ -4,6 +4,11 @@
 #include <cstring>
 
 #include "airdata/airdata.h"
+#include "ems/analog_inputs.h"
+#include "ems/engine_speed.h"
+#include "ems/manifold_pressure.h"
+#include "ems/thermocouples.h"
+#include "ems/volts.h"
 #include "gfx/primitives.h"
 #include "host/sensor_panel.h"
 #include "host/startup_screens.h"
@@ -90,6 +95,27 @@ static void powerOnSequence() {
     seedSimulatedPosition();
 }
 
+void processEngineChannels() {
+    // 4. Channel processing.
+    processVolts();
+    processOat();  // after the bus voltage, before anything reads the OAT
+    processMap();
+    processCjc();
+    for (uint8_t channel = 0; channel < thermocoupleChannels; channel++) processThermocouple(channel);
+    // [fuel] Fuel level 1, then fuel level 2, go here.
+    processRpm1();
+    // [fuel] Fuel flow goes here.
+
+    // 5. The four analog inputs by their input modes; a slot that is OFF has its alarm held clear.
+    for (uint8_t slot = 0; slot < analogSlots; slot++) processAnalogInput(slot);
+
+    // 6. Fuel pressure and main current, or their alarms held clear while they are not shown.
+    if (unitSettings.fuelPressureDisplay == 1) processFuelPressure();
+    else clearAlarm(alarmFuelPressure);
+    if (unitSettings.currentDisplay == 1) processMainCurrent();
+    else clearAlarm(alarmMainCurrent);
+}
+
 void runFrame() {
     // 1-2. Lamp and host flags.
     platform->setAlarmLamp(alarmLamp == 1);
@@ -109,8 +135,7 @@ void runFrame() {
     }
 
     // 4-6. Channel processing, analog inputs, fuel pressure and main current.
-    // Outside air temperature: after the bus voltage, before anything reads it.
-    processOat();
+    processEngineChannels();
 
     // 7. The page draws the whole frame and consumes the key.
     currentPage();

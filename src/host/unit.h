@@ -27,3 +27,6 @@ void Exit1Click();
 
 // One pass of the frame loop; Button1Click runs it while powerOffRequest is 0.
 void runFrame();
+// Steps 4 to 6 of a frame: the engine channels in the unit's order, the analog inputs by their
+// modes, fuel pressure and main current.
+void processEngineChannels();

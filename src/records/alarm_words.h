@@ -7,9 +7,19 @@ extern uint32_t alarmFlags;         // bits of the alarms now raised
 extern uint32_t alarmAcknowledged;  // bits the pilot has acknowledged
 extern uint8_t alarmLamp;           // 1 while an alarm is being shown; the host paints its lamp from it
 
+constexpr uint32_t alarmRpm1 = 0x1;            // RPM 1 below its low or above its high alarm
+constexpr uint32_t alarmMap = 0x4;             // manifold pressure beyond an alarm limit
 constexpr uint32_t alarmOat = 0x8;             // OAT below its low or above its high alarm
+constexpr uint32_t alarmVolts = 0x10;          // bus voltage beyond an alarm limit
+constexpr uint32_t alarmMainCurrent = 0x20;    // main ammeter beyond an alarm limit
+constexpr uint32_t alarmFuelPressure = 0x100;  // fuel pressure beyond an alarm limit
+constexpr uint32_t alarmEgtCht = 0x200;        // an EGT or CHT channel too hot, or its probe open
+constexpr uint32_t alarmAnalog = 0x400;        // analog input slot 0; slot s is alarmAnalog << s
 constexpr uint32_t alarmAirspeed = 0x80000;    // above Vne, or below Vs1 in flight
 constexpr uint32_t alarmGForce = 0x400000;     // G beyond its caution or high limit
+
+// The bit of analog input slot 0..3, whatever the slot's mode.
+constexpr uint32_t alarmAnalogSlot(uint8_t slot) { return alarmAnalog << (slot & 3); }
 
 inline void raiseAlarm(uint32_t bit) { alarmFlags |= bit; }
 inline void clearAlarm(uint32_t bit) {
