@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -265,34 +266,39 @@ TEST(MinMax, ResetStartsTheCycleCountsAgain) {
     EXPECT_EQ(+minMax.negativeGCycles, 0);
 }
 
+// The top-level rows of a record as data, each with the offset its row gives, so that one loop
+// checks them all: a check written out per row makes one huge test function that the compiler
+// takes minutes over.
+struct FieldAt {
+    const char* name;
+    size_t offset;
+};
+#define FIELD_AT(offset, type, name, ...) {#name, offset},
+#define ARRAY_AT(offset, type, count, name, ...) {#name, offset},
+#define NOT_TOP_LEVEL(...)
+const FieldAt unitSettingsFields[] = {UNIT_SETTINGS_FIELDS(FIELD_AT, ARRAY_AT, NOT_TOP_LEVEL, NOT_TOP_LEVEL)};
+const FieldAt calibrationFields[] = {CALIBRATION_RECORD_FIELDS(FIELD_AT, ARRAY_AT, NOT_TOP_LEVEL, NOT_TOP_LEVEL)};
+const FieldAt minMaxFields[] = {MIN_MAX_FIELDS(FIELD_AT, ARRAY_AT, NOT_TOP_LEVEL, NOT_TOP_LEVEL)};
+
 TEST(Registry, EveryTopLevelFieldIsRegisteredAtItsOffset) {
     registerAllState();
     struct Top {
         const char* prefix;
         const void* record;
+        std::span<const FieldAt> fields;
     };
-#define CHECK_ROW(offset, type, name, ...)                                          \
-    {                                                                               \
-        const StateEntry* e = findState((std::string(prefix) + "." #name).c_str()); \
-        ASSERT_NE(e, nullptr) << prefix << "." #name;                               \
-        EXPECT_EQ(e->address, static_cast<const char*>(record) + (offset)) << #name;  \
-    }
-#define CHECK_ARRAY_ROW(offset, type, count, name, ...) CHECK_ROW(offset, type, name)
-#define SKIP_ROW(...)
-    {
-        const char* prefix = "unitSettings";
-        const void* record = &unitSettings;
-        UNIT_SETTINGS_FIELDS(CHECK_ROW, CHECK_ARRAY_ROW, SKIP_ROW, SKIP_ROW)
-    }
-    {
-        const char* prefix = "calibration";
-        const void* record = &calibration;
-        CALIBRATION_RECORD_FIELDS(CHECK_ROW, CHECK_ARRAY_ROW, SKIP_ROW, SKIP_ROW)
-    }
-    {
-        const char* prefix = "minMax";
-        const void* record = &minMax;
-        MIN_MAX_FIELDS(CHECK_ROW, CHECK_ARRAY_ROW, SKIP_ROW, SKIP_ROW)
+    const Top tops[] = {
+        {"unitSettings", &unitSettings, unitSettingsFields},
+        {"calibration", &calibration, calibrationFields},
+        {"minMax", &minMax, minMaxFields},
+    };
+    for (const Top& top : tops) {
+        for (const FieldAt& f : top.fields) {
+            std::string name = std::string(top.prefix) + "." + f.name;
+            const StateEntry* e = findState(name.c_str());
+            ASSERT_NE(e, nullptr) << name;
+            EXPECT_EQ(e->address, static_cast<const char*>(top.record) + f.offset) << name;
+        }
     }
 }
 
