@@ -73,7 +73,12 @@ void sensorInfoPage() {
     const SetupReadout* lines = sensorInfoView == 0 ? inputsView : thermocoupleView;
     size_t count = sensorInfoView == 0 ? sizeof inputsView / sizeof inputsView[0]
                                        : sizeof thermocoupleView / sizeof thermocoupleView[0];
-    for (size_t i = 0; i < count; i++) drawSetupReadout(lines[i]);
+    for (size_t i = 0; i < count; i++) {
+        char text[96];
+        setupReadoutText(lines[i], text, sizeof text);
+        notePageRow(text, "");
+        drawSetupReadout(lines[i]);
+    }
     drawSetupKeys(setupKeyBack);
 
     uint8_t key = keyCode;

@@ -570,7 +570,6 @@ void drawSetupReadout(const SetupReadout& readout) {
     char text[96];
     setupReadoutText(readout, text, sizeof text);
     drawText(readout.x, readout.y, text, readout.font, readout.align, readout.colour);
-    notePageRow(text, "");
 }
 
 void runSetupPage(const SetupPage& page) { runSetupPage(page, page.rowCount); }
@@ -701,7 +700,12 @@ void runChoicePage(const ChoicePage& page) {
         notePageRow(selectedRow == 0 ? "> " : "  ", page.first);
         notePageRow(selectedRow == 1 ? "> " : "  ", page.second);
     }
-    drawSetupReadout(page.live);
+    if (page.live.text || page.live.format) {
+        char text[96];
+        setupReadoutText(page.live, text, sizeof text);
+        notePageRow(text, "");
+        drawSetupReadout(page.live);
+    }
     if (page.softKeys) drawSetupKeys(setupKeyBack);
 
     uint8_t key = keyCode;

@@ -229,7 +229,7 @@ void setupRowLabelText(const SetupRow& row, char* out, size_t size);
 SetupRange setupRowRange(const SetupRow& row);
 // The names of a choice row: its names function's or names.
 const char* const* setupRowNames(const SetupRow& row);
-// The text of a live reading.
+// The text of a live reading, and the reading drawn (pageRows holds the rows, not the readings).
 void setupReadoutText(const SetupReadout& readout, char* out, size_t size);
 void drawSetupReadout(const SetupReadout& readout);
 
