@@ -111,6 +111,16 @@ class EfisSetup : public ::testing::Test {
         }
         return all;
     }
+    // A push on MENU of the EFIS layout's quick menu.
+    static void pushMenu() {
+        currentPage = mainScreenPage;
+        openQuickMenu(0);
+        uint8_t menuRow = 0;
+        while (quickMenuItems[menuRow] != quickMenu) menuRow++;
+        selectedRow = menuRow;
+        keyCode = 6;
+        quickMenuOverlay();
+    }
     static std::string twoRows() {
         std::string both = row(0);
         both.push_back(' ');
@@ -519,13 +529,7 @@ TEST_F(EfisSetup, InFlightCompassCalibration) {
     // MENU of the quick menu opens COMPASS SETUP on the row that ends it (2, or 1 with the display OFF).
     for (uint8_t display : {1, 2, 0}) {
         unitSettings.compassDisplay = display;
-        currentPage = mainScreenPage;
-        openQuickMenu(0);
-        uint8_t menuRow = 0;
-        while (quickMenuItems[menuRow] != quickMenu) menuRow++;
-        selectedRow = menuRow;
-        keyCode = 6;
-        quickMenuOverlay();
+        pushMenu();
         EXPECT_EQ(currentPage, compassSetupPage);
         EXPECT_EQ(selectedRow, display == 0 ? 1 : 2);
         frame();
@@ -554,13 +558,7 @@ TEST_F(EfisSetup, InFlightCompassCalibration) {
     EXPECT_EQ(compassCalActive, 0);
     EXPECT_EQ(currentPage, messageWordsPage);
     // Without a calibration MENU opens the main menu.
-    currentPage = mainScreenPage;
-    openQuickMenu(0);
-    uint8_t menuRow = 0;
-    while (quickMenuItems[menuRow] != quickMenu) menuRow++;
-    selectedRow = menuRow;
-    keyCode = 6;
-    quickMenuOverlay();
+    pushMenu();
     EXPECT_EQ(currentPage, mainMenuPage);
 }
 

@@ -57,8 +57,7 @@ void encoderTestPage() {
     drawText(240, 100, "TO ADJUST THE TEST ALTITUDE", 10, 0, colourWhite);
     char text[24];
     std::snprintf(text, sizeof text, "%ldft", (long)encoderTestAltitude);
-    drawText(240, 140, text, 20, 0, colourRed);
-    notePageRow(text, "");
+    drawPageLine(240, 140, text, 20, 0, colourRed);
     drawSetupKeys(setupKeyBack);
 
     uint8_t key = keyCode;

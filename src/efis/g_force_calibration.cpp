@@ -126,11 +126,9 @@ void gForceStepPage() {
     drawMifImage(215, 130, inPosition ? &iconInPosition : &iconOutOfPosition);
     char text[96];
     std::snprintf(text, sizeof text, "X:%d   Y:%d   Z:%d", (int)accelRawX, (int)accelRawY, (int)accelRawZ);
-    drawText(120, 200, text, 10, 1, colourWhite);
-    notePageRow(text, "");
+    drawPageLine(120, 200, text, 10, 1, colourWhite);
     std::snprintf(text, sizeof text, "X:%.1fG   Y:%.1fG   Z:%.1fG", (double)accelGX, (double)accelGY, (double)accelGZ);
-    drawText(120, 220, text, 10, 1, colourWhite);
-    notePageRow(text, "");
+    drawPageLine(120, 220, text, 10, 1, colourWhite);
     drawSetupKeys(setupKeyBack);
 
     uint8_t key = keyCode;

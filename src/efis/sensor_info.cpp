@@ -76,8 +76,7 @@ void sensorInfoPage() {
     for (size_t i = 0; i < count; i++) {
         char text[96];
         setupReadoutText(lines[i], text, sizeof text);
-        notePageRow(text, "");
-        drawSetupReadout(lines[i]);
+        drawPageLine(lines[i].x, lines[i].y, text, lines[i].font, lines[i].align, lines[i].colour);
     }
     drawSetupKeys(setupKeyBack);
 

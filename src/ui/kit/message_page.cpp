@@ -18,8 +18,7 @@ static void leaveMessage() {
 void messagePage() {
     drawTitleBar("MESSAGE", "");
     drawMifImage(145, 115, &iconMessage);
-    drawText(285, 120, "DONE", 20, 0, colourWhite);
-    notePageRow("DONE", "");
+    drawPageLine(285, 120, "DONE", 20, 0, colourWhite);
     leaveMessage();
 }
 
@@ -38,9 +37,7 @@ void showMessage(const char* first, const char* second, PageHandler returnTo) {
 void messageWordsPage() {
     drawTitleBar("", "MESSAGE");
     drawMifImage(40, 115, &iconMessage);
-    drawText(260, 100, messageFirst, 20, 0, colourWhite);
-    drawText(260, 140, messageSecond, 20, 0, colourWhite);
-    notePageRow(messageFirst, "");
-    notePageRow(messageSecond, "");
+    drawPageLine(260, 100, messageFirst, 20, 0, colourWhite);
+    drawPageLine(260, 140, messageSecond, 20, 0, colourWhite);
     leaveMessage();
 }

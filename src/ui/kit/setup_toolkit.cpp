@@ -241,6 +241,11 @@ void notePageRow(const char* label, const char* value) {
     std::snprintf(pageRows[pageRowCount++], pageRowSize, "%s%s", label ? label : "", value ? value : "");
 }
 
+void drawPageLine(int16_t x, int16_t y, const char* text, uint8_t font, uint8_t align, uint8_t colour) {
+    drawText(x, y, text, font, align, colour);
+    notePageRow(text, "");
+}
+
 int32_t readSetupField(const SetupField& field) {
     if (!field.address) return 0;
     switch (field.type) {
@@ -684,14 +689,8 @@ static void choiceSecond(const ChoicePage& page) {
 
 void runChoicePage(const ChoicePage& page) {
     drawTitleBar(page.title, page.subtitle);
-    if (page.heading) {
-        drawText(240, page.headingY, page.heading, 20, 0, colourRed);
-        notePageRow(page.heading, "");
-    }
-    for (int32_t i = 0; i < 4 && page.lines[i]; i++) {
-        drawText(page.lineX, page.lineY[i], page.lines[i], 10, 0, colourWhite);
-        notePageRow(page.lines[i], "");
-    }
+    if (page.heading) drawPageLine(240, page.headingY, page.heading, 20, 0, colourRed);
+    for (int32_t i = 0; i < 4 && page.lines[i]; i++) drawPageLine(page.lineX, page.lineY[i], page.lines[i], 10, 0, colourWhite);
     if (page.picture) drawMifImage(page.pictureX, page.pictureY, page.picture);
     if (page.first) {
         if (selectedRow > 1) selectedRow = 0;
@@ -703,8 +702,7 @@ void runChoicePage(const ChoicePage& page) {
     if (page.live.text || page.live.format) {
         char text[96];
         setupReadoutText(page.live, text, sizeof text);
-        notePageRow(text, "");
-        drawSetupReadout(page.live);
+        drawPageLine(page.live.x, page.live.y, text, page.live.font, page.live.align, page.live.colour);
     }
     if (page.softKeys) drawSetupKeys(setupKeyBack);
 

@@ -242,6 +242,8 @@ extern uint8_t pageRowCount;                     // rows the last frame drew
 // The frame loop clears the list before each page; pages note each row or line they draw.
 void clearPageRows();
 void notePageRow(const char* label, const char* value);
+// A line of a page that is not a list (a warning, a MESSAGE, a reading): drawn and noted.
+void drawPageLine(int16_t x, int16_t y, const char* text, uint8_t font, uint8_t align, uint8_t colour);
 
 // ---- Yes/no, warning and MESSAGE pages ----
 
