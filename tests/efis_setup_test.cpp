@@ -418,10 +418,10 @@ TEST_F(EfisSetup, LeavingAltitudeSetupFreesTheEncodersPort) {
         unitSettings.gpsSource = 2;
         open("altitudeSetupPage");
         frame();
-        EXPECT_EQ(unitSettings.transponderType, 3);  // nothing while editing
+        EXPECT_EQ(+unitSettings.transponderType, 3);  // nothing while editing
         press(key);
-        EXPECT_EQ(unitSettings.transponderType, 0) << "key " << (int)key;
-        EXPECT_EQ(unitSettings.gpsSource, 2);
+        EXPECT_EQ(+unitSettings.transponderType, 0) << "key " << (int)key;
+        EXPECT_EQ(+unitSettings.gpsSource, 2);
     }
     // BACK lands on the EFIS setup menu's cell, or on EFIS SETUP of the main menu until the menu is there.
     EXPECT_EQ(currentPage, mainMenuPage);
@@ -431,7 +431,7 @@ TEST_F(EfisSetup, LeavingAltitudeSetupFreesTheEncodersPort) {
     unitSettings.nmeaOutput = 2;
     open("encoderTestPage");
     press(1);
-    EXPECT_EQ(unitSettings.nmeaOutput, 0);
+    EXPECT_EQ(+unitSettings.nmeaOutput, 0);
     EXPECT_EQ(currentPage, mainScreenPage);
 }
 
@@ -517,7 +517,7 @@ TEST_F(EfisSetup, PitchAndBankZero) {
     push(6);
     press(1);
     push(6);
-    EXPECT_EQ(pitchZero, 0);
+    EXPECT_EQ(+pitchZero, 0);
 }
 
 TEST_F(EfisSetup, InFlightCompassCalibration) {
@@ -611,8 +611,8 @@ TEST_F(EfisSetup, GForceCalibrationSteps) {
     accelRawX = 250, accelRawY = 0, accelRawZ = 7;
     startGCalibration(2);
     press(6);
-    EXPECT_EQ(calibration.accelScaleX, 1.0f / 245.0f);
-    EXPECT_EQ(calibration.accelZeroZ, 7);
+    EXPECT_EQ(+calibration.accelScaleX, 1.0f / 245.0f);
+    EXPECT_EQ(+calibration.accelZeroZ, 7);
 
     // All axes: the steps in turn, then back to the list's first row.
     SetUp();
@@ -627,12 +627,12 @@ TEST_F(EfisSetup, GForceCalibrationSteps) {
     }
     EXPECT_EQ(currentPage, gForceCalibrationPage);
     EXPECT_EQ(selectedRow, 0);
-    EXPECT_EQ(calibration.accelZeroX, 2);
-    EXPECT_EQ(calibration.accelZeroY, -2);
-    EXPECT_EQ(calibration.accelScaleX, 1.0f / 238.0f);
-    EXPECT_EQ(calibration.accelZeroZ, -3);
-    EXPECT_EQ(calibration.accelScaleY, 1.0f / 252.0f);
-    EXPECT_EQ(calibration.accelScaleZ, 1.0f / 263.0f);
+    EXPECT_EQ(+calibration.accelZeroX, 2);
+    EXPECT_EQ(+calibration.accelZeroY, -2);
+    EXPECT_EQ(+calibration.accelScaleX, 1.0f / 238.0f);
+    EXPECT_EQ(+calibration.accelZeroZ, -3);
+    EXPECT_EQ(+calibration.accelScaleY, 1.0f / 252.0f);
+    EXPECT_EQ(+calibration.accelScaleZ, 1.0f / 263.0f);
     // BACK from a step page and from the list.
     startGCalibration(3);
     press(2);
@@ -686,7 +686,7 @@ TEST_F(EfisSetup, CalibrateWarningCopyAndDate) {
     selectedRow = 8;
     frame();
     press(4);  // COPY on the G-force row: nothing
-    EXPECT_EQ(calibration.staticLowReal, 50000);
+    EXPECT_EQ(+calibration.staticLowReal, 50000);
 
     // The date: the cursor passes over the slashes.
     push(9);
@@ -722,7 +722,7 @@ TEST_F(EfisSetup, ZeroAsi) {
         EXPECT_EQ(row(4), c.line);
         press(8);
         press(6);  // YES
-        EXPECT_EQ(calibration.asiZero, c.zero);
+        EXPECT_EQ(+calibration.asiZero, c.zero);
         EXPECT_EQ(currentPage, messagePage);
         press(1);
         EXPECT_EQ(currentPage, asiSetupPage);
@@ -733,7 +733,7 @@ TEST_F(EfisSetup, ZeroAsi) {
     open("zeroAsiPage");
     press(6);
     EXPECT_EQ(currentPage, asiSetupPage);
-    EXPECT_EQ(calibration.asiZero, 7);
+    EXPECT_EQ(+calibration.asiZero, 7);
 }
 
 TEST_F(EfisSetup, BackAndExitFromEveryPage) {
@@ -821,10 +821,10 @@ TEST_F(EfisSetup, AnySettingsImageOnEveryPage) {
     EXPECT_EQ(row(1), "ASI UNIT: ?");
     EXPECT_EQ(row(2), "ASI FILTER: ?");
     edit(1, "7");
-    EXPECT_EQ(unitSettings.speedUnit, 0);
+    EXPECT_EQ(+unitSettings.speedUnit, 0);
     press(6);
     edit(2, "8");
-    EXPECT_EQ(unitSettings.asiFilter, 2);
+    EXPECT_EQ(+unitSettings.asiFilter, 2);
 }
 
 // The pictures in docs/screens are what the pages draw now (EFIS_WRITE_SCREENS=1 draws them again).

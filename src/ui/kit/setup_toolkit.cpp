@@ -620,7 +620,7 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
     // 4-5. Scroll bar and soft keys.
     drawListScrollBar(selectedRow, n);
     drawSetupKeys(page.keyFlags);
-    if (page.extraKey && page.extraKey->key >= 3 && page.extraKey->key <= 5)
+    if (page.extraKey && page.extraKey->key >= 4 && page.extraKey->key <= 5)
         drawText(keyCaptionX[page.extraKey->key - 1], keyCaptionY, page.extraKey->caption, 8, 0, colourWhite);
 
     // 6. The key, acted on once.

@@ -14,7 +14,7 @@ struct MifImage;
 extern uint8_t listTop;          // list entry shown in the first visible row
 extern uint8_t editMode;         // 1 while the highlighted row is being edited
 extern uint8_t editCursor;       // character being edited in a text row
-extern uint16_t stepMultiplier;  // step per knob click on numeric rows: 1, 10, 100 or 1000
+extern uint16_t stepMultiplier;  // step per knob click on numeric rows: 1, 10, 100, 1000 (10000 on CALIBRATE)
 
 constexpr uint8_t visibleRows = 11;  // list rows a setup page shows at once
 
@@ -169,7 +169,7 @@ struct SetupReadout {
 
 // A soft key beside EXIT, BACK and the multiplier: its caption and what it does.
 struct SetupKey {
-    uint8_t key = 0;                   // 3, 4 or 5
+    uint8_t key = 0;                   // 4 or 5 (key 3 is the multiplier's)
     const char* caption = "";
     void (*action)() = nullptr;
 };
