@@ -96,6 +96,12 @@ TEST(Headless, FailuresAndMalformedLines) {
         {"expect currentPage mainMenuPage\n", 1},
         {"print usedPrn[12]\n", 2},
         {"print keyCode displayPage powerOffRequest tickCount\n", 0},
+        {"open\n", 2},
+        {"open noSuchPage\n", 2},
+        {"open mainScreenPage\n", 2},  // a page, but not a setup page
+        {"open vsiSetupPage extra\n", 2},
+        {"print pageRows pageRowCount pageRows[39]\n", 0},
+        {"print pageRows[40]\n", 2},
     };
     for (const Case& c : cases) {
         std::string script = writeScript("efis_bad.script", c.text);
@@ -141,7 +147,24 @@ TEST(Headless, SettingPressAndPageNames) {
                                      "frames 1\n"
                                      "expect currentPage mainMenuPage\n"
                                      "press soft1\n"
-                                     "expect currentPage mainScreenPage\n");
+                                     "expect currentPage mainScreenPage\n"
+                                     // A setup page opened as its menu cell would, and its rows as drawn.
+                                     "open vsiSetupPage\n"
+                                     "frames 1\n"
+                                     "expect currentPage vsiSetupPage\n"
+                                     "expect pageRowCount 3\n"
+                                     "expect pageRows VSI UNIT: ft/min | VSI SCALE: 2000ft/min | VSI CALIBRATION FACTOR: 100%\n"
+                                     "expect pageRows[2] VSI CALIBRATION FACTOR: 100%\n"
+                                     // Rows spaced wider on the screen match words of one space.
+                                     "open gForceCalibrationPage\n"
+                                     "frames 1\n"
+                                     "expect pageRows[3] Y-AXIS 1G (0.0039)\n"
+                                     "setting sensorPitch 12\n"
+                                     "expect sensorPitch 12\n"
+                                     "press soft1\n"
+                                     "expect pageRowCount 5\n"  // the frame that left drew the list
+                                     "frames 1\n"
+                                     "expect pageRowCount 0\n");  // the main screen has no rows
     EXPECT_EQ(runHeadlessScript(script.c_str(), dir.c_str()), 0);
 }
 

@@ -3,12 +3,15 @@
 // the yes/no confirmation. One page is also written as a PNG to look at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/headless/png_writer.h"
+#include "platform/state_registry.h"
 #include "records/records.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
@@ -531,6 +534,390 @@ TEST_F(Toolkit, DemoPageSnapshot) {
     tenthsFrame();
     path = std::string(EFIS_BINARY_DIR) + "/toolkit_tenths.png";
     ASSERT_TRUE(writeIndexedPng(path.c_str(), frameBuffer, screenWidth, screenHeight, paletteRgb.data()));
+}
+
+// ---- The row kinds and page data that setup pages of every subsystem share ----
+
+uint8_t gateOn;         // shows rows 1 and 2
+int16_t bearing;        // -180..180, 0 past either end
+int16_t lowG;           // -100..0 tenths, the knob reversed
+uint16_t lowSpeed = 50, midSpeed = 100, highSpeed = 150;  // mid lies between its neighbours
+char dateText[11];
+uint8_t scaleIndex;
+int16_t customValue;
+int32_t liveReading;
+int32_t rowChanges, pageChanges, fixups, zaps;
+
+void gateLabel(char* out, size_t size) { std::snprintf(out, size, "INFO %d", (int)bearing); }
+const char* const metricScales[] = {"5", "10", "20"};
+const char* const imperialScales[] = {"1000", "2000", "4000"};
+const char* const* scaleNamesByGate() { return gateOn ? metricScales : imperialScales; }
+SetupRange midRange() { return {lowSpeed, highSpeed}; }
+void customEdit(int32_t direction) { customValue = (int16_t)(customValue + 5 * direction); }
+void extRunner();
+
+const SetupRow extRows[] = {
+    {.label = "GATE: ", .kind = rowOnOff, .field = SETUP_VALUE(gateOn)},
+    {.label = "BEARING: ", .kind = rowNumber, .field = SETUP_VALUE(bearing), .min = -180, .max = 180, .step = 1,
+     .end = endZero, .shown = [] { return gateOn != 0; }},
+    {.label = "INFO", .kind = rowInfo, .shown = [] { return gateOn != 0; }, .labelText = gateLabel},
+    {.label = "LOW G: ", .kind = rowNumber, .field = SETUP_VALUE(lowG), .min = -100, .max = 0, .decimals = 1, .reversed = 1},
+    {.label = "MID: ", .kind = rowNumber, .field = SETUP_VALUE(midSpeed), .end = endNeighbour, .range = midRange,
+     .changed = [] { rowChanges++; }, .suffix = "kt"},
+    {.label = "DATE: ", .kind = rowText, .field = SETUP_VALUE(dateText), .max = 10, .cursorSkips = 1 << 2 | 1 << 5},
+    {.label = "SCALE: ", .kind = rowChoice, .field = SETUP_VALUE(scaleIndex), .max = 2, .namesOf = scaleNamesByGate},
+    {.label = "CUSTOM: ", .kind = rowNumber, .field = SETUP_VALUE(customValue), .min = -1000, .max = 1000,
+     .edit = customEdit},
+};
+const StepPolicy extSteps = {.cycle = {1, 10, 100}, .labels = {"S1", "S10", "S100"}, .fixup = [] { fixups++; }};
+const SetupReadout extReadouts[] = {{.x = 350, .y = 60, .format = "LIVE %d", .value = SETUP_VALUE(liveReading)},
+                                    {.x = 350, .y = 80, .format = "%.2fmb", .value = SETUP_VALUE(liveReading), .divisor = 100}};
+const SetupKey zapKey = {.key = 5, .caption = "ZAP", .action = [] { zaps++; }};
+const SetupPage extPage = {
+    .title = "TEST",
+    .subtitle = "ROW KINDS",
+    .rows = extRows,
+    .parentSlot = &efisSetupMenuHandler,
+    .parentRow = 2,
+    .changed = [] { pageChanges++; },
+    .rowCount = setupRowCount(extRows),
+    .steps = &extSteps,
+    .readouts = extReadouts,
+    .readoutCount = 2,
+    .extraKey = &zapKey,
+    .name = "extRunner",
+    .handler = extRunner,
+    .open = [] { openSetupPage(extRunner); },
+};
+void extRunner() { runSetupPage(extPage); }
+
+std::string rowsDrawn() {
+    std::string all;
+    for (uint8_t i = 0; i < pageRowCount; i++) all += std::string(i ? "|" : "") + pageRows[i];
+    return all;
+}
+
+class ToolkitRows : public Toolkit {
+  protected:
+    void SetUp() override {
+        Toolkit::SetUp();
+        gateOn = 0;
+        bearing = 0;
+        lowG = -50;
+        lowSpeed = 50, midSpeed = 100, highSpeed = 150;
+        std::memcpy(dateText, "01/01/2022", 11);
+        scaleIndex = 0;
+        customValue = 0;
+        liveReading = 0;
+        rowChanges = pageChanges = fixups = zaps = 0;
+        efisSetupMenuHandler = nullptr;
+        currentPage = extRunner;
+    }
+    static void frame() {
+        clearPageRows();
+        extRunner();
+    }
+    static void key(uint8_t code) {
+        keyCode = code;
+        frame();
+        EXPECT_EQ(keyCode, 0);
+    }
+    // Position p highlighted and in edit mode.
+    static void editAt(uint8_t position) {
+        selectedRow = position;
+        editMode = 0;
+        key(6);
+        ASSERT_EQ(editMode, 1);
+    }
+};
+
+TEST_F(ToolkitRows, RowsShownByAConditionAreNumberedInOrder) {
+    frame();
+    EXPECT_EQ(pageRowCount, 6);
+    EXPECT_EQ(rowsDrawn(), "GATE: OFF|LOW G: -5.0|MID: 100kt|DATE: 01/01/2022|SCALE: 1000|CUSTOM: 0");
+    EXPECT_EQ(setupRowPosition(extPage, 3), 1);
+    EXPECT_EQ(setupRowPosition(extPage, 1), 6);  // not shown: past the rows shown
+    // The scroll bar counts the rows shown: the last of six has its thumb at the bottom.
+    selectedRow = 5;
+    frame();
+    EXPECT_EQ(pixel(470, 243), colourWhite);
+    EXPECT_EQ(pixel(465, 243), colourWhite);
+    EXPECT_EQ(pixel(465, 45), colourBlack);
+    // Position 1 is LOW G while the gate is shut, BEARING once it is open.
+    editAt(1);
+    key(8);
+    EXPECT_EQ(lowG, -49);  // the reversed knob: - raises it
+    key(6);
+    gateOn = 1;
+    frame();
+    EXPECT_EQ(pageRowCount, 8);
+    EXPECT_EQ(std::string(pageRows[1]), "BEARING: 0");
+    EXPECT_EQ(std::string(pageRows[2]), "INFO 0");
+    EXPECT_EQ(std::string(pageRows[6]), "SCALE: 5");  // names by the gate
+    EXPECT_EQ(setupRowPosition(extPage, 3), 3);
+    // A list that gets shorter brings the highlight back onto its last row.
+    selectedRow = 7;
+    gateOn = 0;
+    frame();
+    EXPECT_EQ(selectedRow, 5);
+}
+
+TEST_F(ToolkitRows, InfoRowsAreDrawnAndCountedButPassedOver) {
+    gateOn = 1;
+    selectedRow = 1;
+    key(7);
+    EXPECT_EQ(selectedRow, 3);
+    key(8);
+    EXPECT_EQ(selectedRow, 1);
+    // A highlight left on the info row steps back to the row before it.
+    selectedRow = 2;
+    frame();
+    EXPECT_EQ(selectedRow, 1);
+    // The info row is white at its place, never red.
+    selectedRow = 3;
+    frame();
+    EXPECT_TRUE(areaHas(100, 86, 140, 96, colourWhite));
+    EXPECT_FALSE(areaHas(100, 86, 140, 96, colourRed));
+    EXPECT_EQ(pageRowCount, 8);
+}
+
+TEST_F(ToolkitRows, EndRulesAtBothEnds) {
+    struct Case {
+        const char* what;
+        uint8_t position;
+        void (*prepare)();
+        uint16_t multiplier;
+        uint8_t keyCode;
+        int32_t (*value)();
+        int32_t expected;
+    } cases[] = {
+        {"zero past the top", 1, [] { bearing = 180; }, 1, 7, [] { return (int32_t)bearing; }, 0},
+        {"zero past the bottom", 1, [] { bearing = -180; }, 1, 8, [] { return (int32_t)bearing; }, 0},
+        {"zero inside", 1, [] { bearing = -5; }, 1, 8, [] { return (int32_t)bearing; }, -6},
+        {"reversed: + lowers", 3, [] {}, 10, 7, [] { return (int32_t)lowG; }, -60},
+        {"reversed: + past the bottom wraps to the top", 3, [] { lowG = -100; }, 1, 7, [] { return (int32_t)lowG; }, 0},
+        {"reversed: - past the top wraps to the bottom", 3, [] { lowG = 0; }, 1, 8, [] { return (int32_t)lowG; }, -100},
+        {"neighbour: past the upper takes the lower", 4, [] { midSpeed = 150; }, 1, 7, [] { return (int32_t)midSpeed; }, 50},
+        {"neighbour: past the lower takes the upper", 4, [] { midSpeed = 50; }, 1, 8, [] { return (int32_t)midSpeed; }, 150},
+        {"neighbour: a big step past the upper", 4, [] { midSpeed = 145; }, 10, 7, [] { return (int32_t)midSpeed; }, 50},
+        {"neighbour in unsigned: 5 - 10 is below, not 65531", 4, [] { lowSpeed = 0, midSpeed = 5; }, 10, 8,
+         [] { return (int32_t)midSpeed; }, 150},
+        {"a number above its range, down: the top", 4, [] { midSpeed = 60000; }, 1, 8, [] { return (int32_t)midSpeed; }, 150},
+        {"a number above its range, up: the bottom", 4, [] { midSpeed = 60000; }, 1, 7, [] { return (int32_t)midSpeed; }, 50},
+        {"a choice past its names, up: the first", 6, [] { scaleIndex = 200; }, 1, 7, [] { return (int32_t)scaleIndex; }, 0},
+        {"a choice past its names, down: the last", 6, [] { scaleIndex = 200; }, 1, 8, [] { return (int32_t)scaleIndex; }, 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.prepare();
+        stepMultiplier = c.multiplier;
+        gateOn = 1;
+        editAt(c.position);
+        key(c.keyCode);
+        EXPECT_EQ(c.value(), c.expected) << c.what;
+    }
+    // A choice past its names shows "?".
+    SetUp();
+    scaleIndex = 3;
+    frame();
+    EXPECT_EQ(std::string(pageRows[4]), "SCALE: ?");
+}
+
+TEST_F(ToolkitRows, RowHooksAndEditFunctions) {
+    editAt(2);  // MID
+    key(7);
+    EXPECT_EQ(midSpeed, 101);
+    EXPECT_EQ(rowChanges, 1);
+    EXPECT_EQ(pageChanges, 1);
+    key(6);
+    editAt(5);  // CUSTOM, through its own edit function
+    key(7);
+    key(7);
+    key(8);
+    EXPECT_EQ(customValue, 5);
+    EXPECT_EQ(rowChanges, 1);
+    EXPECT_EQ(pageChanges, 4);
+}
+
+TEST_F(ToolkitRows, TextCursorPassesOverItsSkippedPositions) {
+    editAt(3);  // DATE
+    std::vector<int> cursors = {editCursor};
+    while (editMode == 1) {
+        key(6);
+        if (editMode == 1) cursors.push_back(editCursor);
+    }
+    EXPECT_EQ(cursors, (std::vector<int>{0, 1, 3, 4, 6, 7, 8, 9}));
+    editAt(3);
+    key(6);
+    key(6);  // on position 3
+    key(7);
+    EXPECT_STREQ(dateText, "01/11/2022");
+}
+
+TEST_F(ToolkitRows, PageStepPolicy) {
+    // Key 3 steps through the page's cycle on rows that take the multiplier, nowhere else.
+    selectedRow = 0;
+    key(3);
+    EXPECT_EQ(stepMultiplier, 1);
+    selectedRow = 1;  // LOW G
+    std::string seen;
+    for (int i = 0; i < 4; i++) {
+        key(3);
+        seen += std::to_string(stepMultiplier) + " ";
+    }
+    EXPECT_EQ(seen, "10 100 1 10 ");
+    // The label of the multiplier over key 3; a multiplier the page does not use is set back.
+    stepMultiplier = 1000;
+    frame();
+    EXPECT_EQ(stepMultiplier, 1);
+    EXPECT_TRUE(areaHas(170, 254, 200, 266, colourWhite));
+    clearScreen();
+    selectedRow = 0;  // no label on a row without the multiplier
+    frame();
+    EXPECT_FALSE(areaHas(150, 254, 220, 266, colourWhite));
+    EXPECT_GE(fixups, 3);
+}
+
+TEST_F(ToolkitRows, ReadoutsAndAnExtraKey) {
+    liveReading = 101325;
+    frame();
+    char text[32];
+    setupReadoutText(extReadouts[0], text, sizeof text);
+    EXPECT_STREQ(text, "LIVE 101325");
+    setupReadoutText(extReadouts[1], text, sizeof text);
+    EXPECT_STREQ(text, "1013.25mb");
+    EXPECT_TRUE(areaHas(350, 60, 420, 72, colourRed));
+    EXPECT_TRUE(areaHas(310, 254, 360, 266, colourWhite));  // ZAP over key 5
+    key(4);
+    EXPECT_EQ(zaps, 0);
+    key(5);
+    EXPECT_EQ(zaps, 1);
+}
+
+TEST_F(ToolkitRows, BackThroughAMenuSlot) {
+    // The menu is not installed yet: BACK lands on the main-menu cell that opens it.
+    stepMultiplier = 10;
+    key(2);
+    EXPECT_EQ(currentPage, demoMainMenu);
+    EXPECT_EQ(selectedRow, 3);
+    EXPECT_EQ(stepMultiplier, 1);
+    // Installed: BACK goes to it on the page's own cell.
+    efisSetupMenuHandler = demoParent;
+    currentPage = extRunner;
+    key(2);
+    EXPECT_EQ(currentPage, demoParent);
+    EXPECT_EQ(selectedRow, 2);
+    efisSetupMenuHandler = nullptr;
+}
+
+int32_t firstPushes, secondPushes, leaves2;
+void choiceParent() { keyCode = 0; }
+const ChoicePage warningChoice = {
+    .title = "SETUP",
+    .subtitle = "WARNING",
+    .heading = "WARNING",
+    .lines = {"LINE ONE", "LINE TWO", "LINE THREE"},
+    .lineX = 240,
+    .lineY = {140, 160, 180},
+    .first = nullptr,
+    .live = {.x = 100, .y = 230, .format = "LIVE %d", .value = SETUP_VALUE(liveReading)},
+    .onSecond = [] { secondPushes++; },
+    .secondShowsDone = 0,
+    .onFirst = [] { firstPushes++; },
+    .softKeys = 1,
+    .leave = [] { leaves2++; },
+};
+void warningRunner() { runChoicePage(warningChoice); }
+const ChoicePage proceedChoice = {
+    .subtitle = "CALIBRATE",
+    .lines = {"ONE", "TWO", "THREE"},
+    .lineY = {80, 110, 140},
+    .first = "BACK",
+    .second = "PROCEED",
+    .captionY = 200,
+    .onSecond = [] { secondPushes++; },
+    .secondShowsDone = 0,
+    .parent = choiceParent,
+    .parentRow = 6,
+};
+void proceedRunner() { runChoicePage(proceedChoice); }
+
+TEST_F(ToolkitRows, WarningAndChoicePages) {
+    firstPushes = secondPushes = leaves2 = 0;
+    openChoicePage(warningRunner);
+    clearPageRows();
+    keyCode = 0;
+    warningRunner();
+    EXPECT_EQ(rowsDrawn(), "WARNING|LINE ONE|LINE TWO|LINE THREE|LIVE 0");
+    EXPECT_TRUE(areaHas(180, 80, 300, 100, colourRed));    // the heading
+    EXPECT_TRUE(areaHas(20, 254, 52, 266, colourWhite));   // EXIT
+    keyCode = 7;  // no captions: the knob does nothing
+    warningRunner();
+    keyCode = 6;
+    warningRunner();
+    EXPECT_EQ(secondPushes, 1);
+    keyCode = 2;
+    warningRunner();
+    EXPECT_EQ(firstPushes, 1);
+    keyCode = 1;
+    warningRunner();
+    EXPECT_EQ(leaves2, 1);
+    EXPECT_EQ(currentPage, demoMainScreen);
+
+    // Two captions, the first highlighted first; no soft keys, so EXIT does nothing.
+    openChoicePage(proceedRunner);
+    keyCode = 1;
+    proceedRunner();
+    EXPECT_EQ(currentPage, proceedRunner);
+    EXPECT_TRUE(areaHas(150, 200, 190, 212, colourRed));  // BACK
+    EXPECT_FALSE(areaHas(20, 254, 52, 266, colourWhite));
+    keyCode = 8;
+    proceedRunner();
+    keyCode = 6;
+    proceedRunner();
+    EXPECT_EQ(secondPushes, 2);
+    EXPECT_EQ(currentPage, proceedRunner);  // PROCEED opens what its action says, no DONE
+    selectedRow = 0;
+    keyCode = 6;
+    proceedRunner();
+    EXPECT_EQ(currentPage, choiceParent);
+    EXPECT_EQ(selectedRow, 6);
+}
+
+TEST_F(ToolkitRows, TwoWordMessage) {
+    showMessage("ANGLE", "ERROR", extRunner);
+    EXPECT_EQ(currentPage, messageWordsPage);
+    EXPECT_EQ(returnPage, extRunner);
+    clearPageRows();
+    messageWordsPage();
+    EXPECT_EQ(rowsDrawn(), "ANGLE|ERROR");
+    EXPECT_TRUE(areaHas(200, 100, 320, 120, colourWhite));
+    EXPECT_TRUE(areaHas(200, 140, 320, 160, colourWhite));
+    EXPECT_EQ(currentPage, messageWordsPage);  // no key: it stays
+    keyCode = 8;
+    messageWordsPage();
+    EXPECT_EQ(currentPage, extRunner);
+    showDone(extRunner);
+    EXPECT_EQ(currentPage, messagePage);
+}
+
+TEST_F(ToolkitRows, CatalogueOpensPagesByName) {
+    registerSetupPage(extPage);
+    registerSetupPage(extPage);
+    EXPECT_EQ(setupPageCount(), 1);
+    ASSERT_EQ(findSetupPage("extRunner"), &extPage);
+    EXPECT_EQ(findSetupPage("nothing"), nullptr);
+    EXPECT_STREQ(handlerName(extRunner), "extRunner");
+    selectedRow = 4;
+    stepMultiplier = 100;
+    currentPage = demoMainScreen;
+    findSetupPage("extRunner")->open();
+    EXPECT_EQ(currentPage, extRunner);
+    EXPECT_EQ(selectedRow, 0);
+    EXPECT_EQ(stepMultiplier, 1);
+    // Each row names the field it edits, as print knows it.
+    EXPECT_STREQ(extRows[4].field.name, "midSpeed");
+    EXPECT_STREQ(demoRows[2].field.name, "unitSettings.vne");
 }
 
 }  // namespace

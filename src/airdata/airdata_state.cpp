@@ -1,6 +1,7 @@
 // The airdata state that the headless host can print.
 #include "airdata/airdata.h"
 #include "airdata/internal_gps.h"
+#include "airdata/sensor_readings.h"
 #include "platform/state_registry.h"
 
 void registerAirdataState() {
@@ -33,6 +34,19 @@ void registerAirdataState() {
     registerValue("magneticHeading", magneticHeading);
     registerValue("trueHeading", trueHeading);
     registerValue("flightActive", flightActive);
+    registerValue("sensorPitch", sensorPitch);
+    registerValue("sensorBank", sensorBank);
+    registerValue("accelRawX", accelRawX);
+    registerValue("accelRawY", accelRawY);
+    registerValue("accelRawZ", accelRawZ);
+    registerValue("accelGX", accelGX);
+    registerValue("accelGY", accelGY);
+    registerValue("accelGZ", accelGZ);
+    registerValue("liveStaticPressure", liveStaticPressure);
+    registerValue("livePitotPressure", livePitotPressure);
+    registerValue("liveStaticTemperature", liveStaticTemperature);
+    registerValue("livePitotTemperature", livePitotTemperature);
+    registerValue("pressureAltitudeFt", pressureAltitudeFt);
     REGISTER_FIELD(internalPosition, lon);
     REGISTER_FIELD(internalPosition, lat);
     REGISTER_FIELD(internalPosition, heightMsl);

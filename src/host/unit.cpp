@@ -137,7 +137,8 @@ void runFrame() {
     // 4-6. Channel processing, analog inputs, fuel pressure and main current.
     processEngineChannels();
 
-    // 7. The page draws the whole frame and consumes the key.
+    // 7. The page draws the whole frame and consumes the key (and notes the rows it drew).
+    clearPageRows();
     currentPage();
 
     // 8. Clock.

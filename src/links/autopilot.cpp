@@ -1,3 +1,4 @@
 #include "links/autopilot.h"
 
 uint8_t apEngaged;
+uint8_t busCommandPending;

@@ -1,4 +1,5 @@
 // The links state that the headless host can print.
+#include "links/altitude_encoder.h"
 #include "links/autopilot.h"
 #include "links/transponder.h"
 #include "platform/state_registry.h"
@@ -10,4 +11,6 @@ void registerLinksState() {
     registerValue("transponderReply", transponderReply);
     registerValue("transponderLinkOk", transponderLinkOk);
     registerValue("apEngaged", apEngaged);
+    registerValue("busCommandPending", busCommandPending);
+    registerValue("encoderTestAltitude", encoderTestAltitude);
 }

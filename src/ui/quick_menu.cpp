@@ -1,6 +1,8 @@
 #include "ui/quick_menu.h"
 
 #include "airdata/airdata.h"
+#include "efis/compass_calibration.h"
+#include "efis/compass_setup.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
@@ -128,7 +130,11 @@ static void runItem(uint8_t item) {
         listTop = 0;
         stepMultiplier = 1;
         // While the in-flight compass calibration runs, MENU leads to the compass setup page
-        // instead; that choice comes with the compass pages.
+        // instead, on the row that ends it.
+        if (compassCalActive == 1) {
+            openCompassSetupOnCalibration();
+            break;
+        }
         selectedRow = 0;
         currentPage = mainMenuPage;
         break;

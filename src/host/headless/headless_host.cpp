@@ -26,6 +26,7 @@
 #include "platform/state_registry.h"
 #include "records/fuel_arrangement.h"
 #include "records/records.h"
+#include "ui/kit/setup_toolkit.h"
 
 namespace {
 
@@ -163,6 +164,11 @@ std::vector<std::string> splitWords(const std::string& line) {
 }
 
 bool lookupValue(const std::string& name, std::string& value) {
+    if (name == "pageRows") {  // every row the last frame drew, joined
+        value.clear();
+        for (uint8_t i = 0; i < pageRowCount && i < pageRowsMax; i++) value += (i ? " | " : "") + std::string(pageRows[i]);
+        return true;
+    }
     char text[4096];
     if (formatState(name.c_str(), text, sizeof text)) {
         value = text;
@@ -186,8 +192,23 @@ bool lookupValue(const std::string& name, std::string& value) {
     return false;
 }
 
+// A text with each run of blanks as one space, without blanks at its ends: an expect's words
+// are joined by single spaces, while a row drawn on the screen may space its columns wider.
+std::string foldBlanks(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 bool sameValue(const std::string& got, const std::string& want) {
-    if (got == want) return true;
+    if (got == want || foldBlanks(got) == want) return true;
     char* e1 = nullptr;
     char* e2 = nullptr;
     double a = std::strtod(got.c_str(), &e1), b = std::strtod(want.c_str(), &e2);
@@ -323,6 +344,16 @@ bool cmdSetting(const std::vector<std::string>& w) {
     const char* at = static_cast<const char*>(e.address);
     const char* settings = reinterpret_cast<const char*>(&unitSettings);
     if (at >= settings && at < settings + sizeof unitSettings) deriveFuelArrangement();
+    return true;
+}
+
+// open NAME: opens a setup page as its menu cell or parent row does, between two frames.
+bool cmdOpen(const std::vector<std::string>& w) {
+    if (w.size() != 2) return fail(2, "usage: open PAGE");
+    const SetupPage* page = findSetupPage(w[1].c_str());
+    if (!page || !page->open) return fail(2, "open: no setup page '%s'", w[1].c_str());
+    overlayCountdown = 0;  // a menu that opens a page has closed its quick menu
+    page->open();
     return true;
 }
 
@@ -515,7 +546,7 @@ const CommandEntry commands[] = {
     {"set", cmdSet},     {"check", cmdCheck},
     {"serial", cmdSerial}, {"serial-text", cmdSerialText},
     {"press", cmdPress},   {"setting", cmdSetting},
-    {"card", cmdCard},
+    {"card", cmdCard},     {"open", cmdOpen},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "gfx/icon_data.h"
 #include "gfx/mif.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "platform/state_registry.h"
 #include "records/fuel_arrangement.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
@@ -208,6 +210,14 @@ void backToMainMenu(uint8_t row) {
     editMode = 0;
 }
 
+void openSetupPage(PageHandler page, uint8_t row) {
+    selectedRow = row;
+    listTop = 0;
+    editMode = 0;
+    stepMultiplier = 1;
+    currentPage = page;
+}
+
 void stepMultiplierNext() {
     switch (stepMultiplier) {
     case 1: stepMultiplier = 10; break;
@@ -220,6 +230,21 @@ void stepMultiplierNext() {
 void stepMultiplierTenths() { stepMultiplier = stepMultiplier == 1 ? 10 : 1; }
 
 // ---- The common list page ----
+
+char pageRows[pageRowsMax][pageRowSize];
+uint8_t pageRowCount;
+
+void clearPageRows() { pageRowCount = 0; }
+
+void notePageRow(const char* label, const char* value) {
+    if (pageRowCount >= pageRowsMax) return;
+    std::snprintf(pageRows[pageRowCount++], pageRowSize, "%s%s", label ? label : "", value ? value : "");
+}
+
+void drawPageLine(int16_t x, int16_t y, const char* text, uint8_t font, uint8_t align, uint8_t colour) {
+    drawText(x, y, text, font, align, colour);
+    notePageRow(text, "");
+}
 
 int32_t readSetupField(const SetupField& field) {
     if (!field.address) return 0;
@@ -234,8 +259,30 @@ int32_t readSetupField(const SetupField& field) {
         return v > 0x7FFFFFFFu ? 0x7FFFFFFF : (int32_t)v;
     }
     case fieldI32: { int32_t v; std::memcpy(&v, field.address, 4); return v; }
+    case fieldF32: {
+        float v;
+        std::memcpy(&v, field.address, 4);
+        if (!(v == v)) return 0;  // NaN
+        if (v >= 2147483647.0f) return 0x7FFFFFFF;
+        if (v <= -2147483648.0f) return (int32_t)0x80000000u;
+        return (int32_t)v;
+    }
     default: return 0;
     }
+}
+
+double readSetupFieldDouble(const SetupField& field) {
+    if (field.address && field.type == fieldF32) {
+        float v;
+        std::memcpy(&v, field.address, 4);
+        return v;
+    }
+    if (field.address && field.type == fieldU32) {
+        uint32_t v;
+        std::memcpy(&v, field.address, 4);
+        return v;
+    }
+    return readSetupField(field);
 }
 
 void writeSetupField(const SetupField& field, int32_t value) {
@@ -247,13 +294,19 @@ void writeSetupField(const SetupField& field, int32_t value) {
     case fieldI16: { int16_t v = (int16_t)value; std::memcpy(field.address, &v, 2); break; }
     case fieldU32: { uint32_t v = (uint32_t)value; std::memcpy(field.address, &v, 4); break; }
     case fieldI32: std::memcpy(field.address, &value, 4); break;
-    default: break;
+    default: break;  // texts are edited by character, floats are only shown
     }
 }
+
+SetupRange setupRowRange(const SetupRow& row) { return row.range ? row.range() : SetupRange{row.min, row.max}; }
+
+const char* const* setupRowNames(const SetupRow& row) { return row.namesOf ? row.namesOf() : row.names; }
 
 static bool isNumeric(const SetupRow& row) { return row.kind == rowNumber || row.kind == rowNumberStop; }
 // Numeric rows that take the step multiplier (rather than a fixed step).
 static bool takesMultiplier(const SetupRow& row) { return isNumeric(row) && row.step == 0; }
+static bool selectable(const SetupRow& row) { return row.kind != rowInfo; }
+static uint8_t endRule(const SetupRow& row) { return row.kind == rowNumberStop ? (uint8_t)endStop : row.end; }
 
 // Characters a text row edits: its length, kept inside the field so that the terminator in the
 // field's last byte is never overwritten.
@@ -264,6 +317,13 @@ static uint8_t textLength(const SetupRow& row) {
     return length < 0 ? 0 : (uint8_t)length;
 }
 
+void setupRowLabelText(const SetupRow& row, char* out, size_t size) {
+    if (size == 0) return;
+    out[0] = 0;
+    if (row.labelText) row.labelText(out, size);
+    else std::snprintf(out, size, "%s", row.label ? row.label : "");
+}
+
 void setupRowValueText(const SetupRow& row, char* out, size_t size) {
     if (size == 0) return;
     out[0] = 0;
@@ -272,22 +332,27 @@ void setupRowValueText(const SetupRow& row, char* out, size_t size) {
         return;
     }
     int32_t v = readSetupField(row.field);
+    const char* const* names = setupRowNames(row);
     switch (row.kind) {
     case rowOnOff:
-        std::snprintf(out, size, "%s", row.names ? row.names[v != 0] : (v != 0 ? "ON" : "OFF"));
+        std::snprintf(out, size, "%s", names ? names[v != 0] : (v != 0 ? "ON" : "OFF"));
         break;
     case rowChoice: {
-        int64_t index = (int64_t)v - row.min;
-        bool known = row.names && index >= 0 && index <= (int64_t)row.max - row.min;
-        std::snprintf(out, size, "%s", known ? row.names[index] : "?");
+        SetupRange range = setupRowRange(row);
+        int64_t index = (int64_t)v - range.min;
+        bool known = names && index >= 0 && index <= (int64_t)range.max - range.min;
+        std::snprintf(out, size, "%s", known ? names[index] : "?");
         break;
     }
     case rowNumber:
-    case rowNumberStop:
-        if (row.decimals == 1) std::snprintf(out, size, "%.1f", v / 10.0);
-        else if (row.decimals == 2) std::snprintf(out, size, "%.2f", v / 100.0);
-        else std::snprintf(out, size, "%ld", (long)v);
+    case rowNumberStop: {
+        const char* suffix = row.suffixOf ? row.suffixOf() : row.suffix;
+        if (!suffix) suffix = "";
+        if (row.decimals == 1) std::snprintf(out, size, "%.1f%s", v / 10.0, suffix);
+        else if (row.decimals == 2) std::snprintf(out, size, "%.2f%s", v / 100.0, suffix);
+        else std::snprintf(out, size, "%ld%s", (long)v, suffix);
         break;
+    }
     case rowText: {
         uint8_t length = textLength(row);
         size_t n = 0;
@@ -299,23 +364,43 @@ void setupRowValueText(const SetupRow& row, char* out, size_t size) {
         out[n] = 0;
         break;
     }
-    default: break;
+    default: break;  // action and info rows are their label
     }
 }
 
-// A knob click on a numeric row: computed wide, then wrapped or stopped, then stored, so that a
-// big step cannot wrap in the field's own width before the range test.
+// Where a step lands when it leaves min..max, by the row's end rule. A value that was already
+// beyond an end (a recalled image) comes back in at the end it is nearer going that way: up
+// from above the top wraps to the bottom, down from above the top gives the top.
+static int64_t landStep(int64_t result, int32_t direction, SetupRange range, uint8_t end) {
+    if (result >= range.min && result <= range.max) return result;
+    switch (end) {
+    case endStop: return result > range.max ? range.max : range.min;
+    case endZero: return 0;
+    default:  // endWrap, endNeighbour
+        if (result > range.max) return direction > 0 ? range.min : range.max;
+        return direction < 0 ? range.max : range.min;
+    }
+}
+
+// A knob click on a numeric row: computed wide, then brought into the range, then stored, so
+// that neither a big step nor the field's own width can wrap it before the range test.
 static void stepNumber(const SetupRow& row, int32_t direction) {
     int64_t step = row.step != 0 ? row.step : stepMultiplier;
     int64_t result = (int64_t)readSetupField(row.field) + direction * step;
-    if (row.kind == rowNumberStop) {
-        if (result > row.max) result = row.max;
-        if (result < row.min) result = row.min;
-    } else {
-        if (result > row.max) result = row.min;
-        else if (result < row.min) result = row.max;
-    }
-    writeSetupField(row.field, (int32_t)result);
+    writeSetupField(row.field, (int32_t)landStep(result, direction, setupRowRange(row), endRule(row)));
+}
+
+static void stepChoice(const SetupRow& row, int32_t direction) {
+    int64_t result = (int64_t)readSetupField(row.field) + direction;
+    writeSetupField(row.field, (int32_t)landStep(result, direction, setupRowRange(row), endWrap));
+}
+
+// The cursor position after `from` that the row does not pass over; the length when none is left.
+static uint8_t nextCursor(const SetupRow& row, int32_t from) {
+    uint8_t length = textLength(row);
+    int32_t p = from + 1;
+    while (p < length && p < 16 && ((row.cursorSkips >> p) & 1)) p++;
+    return (uint8_t)(p < length ? p : length);
 }
 
 static void stepText(const SetupRow& row, int32_t direction) {
@@ -338,43 +423,85 @@ static void editRow(const SetupPage& page, const SetupRow& row, uint8_t key) {
     if (key == 6) {
         if (row.kind == rowAction) {
             if (row.action) row.action();
+        } else if (row.kind == rowInfo) {
+            // nothing to edit
         } else if (editMode == 0) {
             editMode = 1;
-            editCursor = 0;
-        } else if (row.kind == rowText && editCursor + 1 < textLength(row)) {
-            editCursor++;
+            editCursor = row.kind == rowText ? nextCursor(row, -1) : 0;
+        } else if (row.kind == rowText && nextCursor(row, editCursor) < textLength(row)) {
+            editCursor = nextCursor(row, editCursor);
         } else {
             editMode = 0;
         }
         return;
     }
     int32_t direction = key == 7 ? 1 : -1;
-    switch (row.kind) {
-    case rowOnOff: writeSetupField(row.field, readSetupField(row.field) == 0 ? 1 : 0); break;
-    case rowChoice: {
-        int64_t v = (int64_t)readSetupField(row.field) + direction;
-        if (v > row.max) v = row.min;
-        else if (v < row.min) v = row.max;
-        writeSetupField(row.field, (int32_t)v);
-        break;
+    if (row.reversed) direction = -direction;
+    if (row.edit) {
+        row.edit(direction);
+    } else {
+        switch (row.kind) {
+        case rowOnOff: writeSetupField(row.field, readSetupField(row.field) == 0 ? 1 : 0); break;
+        case rowChoice: stepChoice(row, direction); break;
+        case rowNumber:
+        case rowNumberStop: stepNumber(row, direction); break;
+        case rowText: stepText(row, direction); break;
+        default: return;
+        }
     }
-    case rowNumber:
-    case rowNumberStop: stepNumber(row, direction); break;
-    case rowText: stepText(row, direction); break;
-    default: return;
-    }
+    if (row.changed) row.changed();
     if (page.changed) page.changed();
 }
 
-static void multiplierKey(const SetupPage& page, uint8_t rowCount) {
+static uint8_t policyLength(const StepPolicy& policy) {
+    uint8_t n = 0;
+    while (n < 6 && policy.cycle[n] != 0) n++;
+    return n;
+}
+
+static int32_t policyIndex(const StepPolicy& policy, uint16_t multiplier) {
+    for (uint8_t i = 0; i < policyLength(policy); i++)
+        if (policy.cycle[i] == multiplier) return i;
+    return -1;
+}
+
+// The multiplier caption of the highlighted row; a multiplier the page does not use (left over
+// from another page) is set back to the page's first.
+static void drawPolicyLabel(const StepPolicy& policy, const SetupRow& row, uint8_t position) {
+    if (policyLength(policy) == 0) return;
+    int32_t at = policyIndex(policy, stepMultiplier);
+    if (at < 0) {
+        stepMultiplier = policy.cycle[0];
+        at = 0;
+    }
+    if (policy.labels[0]) {
+        if (policy.labels[at]) drawStepCaption(policy.labels[at]);
+    } else if (row.decimals == 1) {
+        drawStepLabelTenths(position);
+    } else if (row.decimals == 2) {
+        drawStepLabelHundredths(position);
+    } else {
+        drawStepLabel(position);
+    }
+}
+
+static void multiplierKey(const SetupPage& page, const uint8_t* shown, uint8_t count) {
+    const SetupRow& row = page.rows[shown[selectedRow]];
+    if (page.steps) {
+        const StepPolicy& policy = *page.steps;
+        uint8_t length = policyLength(policy);
+        if (length == 0 || (!policy.anyRow && !takesMultiplier(row))) return;
+        int32_t at = policyIndex(policy, stepMultiplier);
+        stepMultiplier = policy.cycle[at < 0 || at + 1 >= length ? 0 : at + 1];
+        return;
+    }
     bool numeric = false, tenths = false;
-    for (uint8_t i = 0; i < rowCount; i++) {
-        if (!takesMultiplier(page.rows[i])) continue;
+    for (uint8_t i = 0; i < count; i++) {
+        if (!takesMultiplier(page.rows[shown[i]])) continue;
         numeric = true;
-        if (page.rows[i].decimals == 1) tenths = true;
+        if (page.rows[shown[i]].decimals == 1) tenths = true;
     }
     if (!numeric) return;
-    const SetupRow& row = page.rows[selectedRow];
     if (takesMultiplier(row)) {
         if (row.decimals == 1) stepMultiplierTenths();
         else stepMultiplierNext();
@@ -388,36 +515,113 @@ static void leavePage(const SetupPage& page) {
     if (page.leave) page.leave();
 }
 
+// BACK: to the parent page, the menu in the parent slot, or the main menu. While a menu of the
+// floor above is not installed, its slot leads to the main-menu cell that opens that menu.
+static void backToParent(const SetupPage& page) {
+    uint8_t row = page.parentRowOf ? page.parentRowOf() : page.parentRow;
+    PageHandler parent = page.parent ? page.parent : page.parentSlot ? *page.parentSlot : nullptr;
+    if (parent) {
+        selectedRow = row;
+        currentPage = parent;
+    } else if (page.parentSlot == &efisSetupMenuHandler) {
+        backToMainMenu(3);
+    } else if (page.parentSlot == &emsSetupMenuHandler) {
+        backToMainMenu(4);
+    } else {
+        backToMainMenu(row);
+    }
+}
+
+// The rows shown, as indexes into the table, in order.
+static uint8_t shownRows(const SetupPage& page, uint8_t rowCount, uint8_t* shown) {
+    uint8_t n = 0;
+    if (!page.rows) return 0;
+    for (uint8_t i = 0; i < rowCount && i < maxSetupRows; i++)
+        if (!page.rows[i].shown || page.rows[i].shown()) shown[n++] = i;
+    return n;
+}
+
+uint8_t setupRowPosition(const SetupPage& page, uint8_t row) {
+    uint8_t shown[maxSetupRows];
+    uint8_t n = shownRows(page, page.rowCount, shown);
+    for (uint8_t k = 0; k < n; k++)
+        if (shown[k] == row) return k;
+    return n;
+}
+
+// The next selectable position from `from` in the direction given, wrapping; `from` when none.
+static uint8_t nextSelectable(const SetupPage& page, const uint8_t* shown, uint8_t n, uint8_t from, int32_t direction) {
+    int32_t p = from;
+    for (uint8_t i = 0; i < n; i++) {
+        p = (p + direction + n) % n;
+        if (selectable(page.rows[shown[p]])) return (uint8_t)p;
+    }
+    return from;
+}
+
+void setupReadoutText(const SetupReadout& readout, char* out, size_t size) {
+    if (size == 0) return;
+    out[0] = 0;
+    if (readout.text) {
+        readout.text(out, size);
+    } else if (readout.format) {
+        if (readout.divisor > 1) std::snprintf(out, size, readout.format, readSetupFieldDouble(readout.value) / readout.divisor);
+        else std::snprintf(out, size, readout.format, (int)readSetupField(readout.value));
+    }
+}
+
+void drawSetupReadout(const SetupReadout& readout) {
+    if (!readout.text && !readout.format) return;
+    char text[96];
+    setupReadoutText(readout, text, sizeof text);
+    drawText(readout.x, readout.y, text, readout.font, readout.align, readout.colour);
+}
+
+void runSetupPage(const SetupPage& page) { runSetupPage(page, page.rowCount); }
+
 void runSetupPage(const SetupPage& page, uint8_t rowCount) {
+    if (page.steps && page.steps->fixup) page.steps->fixup();
+
     // 1. Title bar.
     drawTitleBar(page.title, page.subtitle);
 
-    // 2. Highlight kept on the list, first visible row.
-    if (rowCount == 0) selectedRow = 0;
-    else if (selectedRow >= rowCount) selectedRow = (uint8_t)(rowCount - 1);
-    listTop = rowCount > visibleRows && selectedRow >= visibleRows ? (uint8_t)(selectedRow - (visibleRows - 1)) : 0;
-    if (rowCount > 0 && page.rows[selectedRow].kind == rowAction) editMode = 0;
+    // 2. The rows shown; the highlight kept on one of them that it may rest on; the first
+    // visible row.
+    uint8_t shown[maxSetupRows];
+    uint8_t n = shownRows(page, rowCount, shown);
+    if (n == 0) selectedRow = 0;
+    else if (selectedRow >= n) selectedRow = (uint8_t)(n - 1);
+    if (n > 0 && !selectable(page.rows[shown[selectedRow]])) selectedRow = nextSelectable(page, shown, n, selectedRow, -1);
+    listTop = n > visibleRows && selectedRow >= visibleRows ? (uint8_t)(selectedRow - (visibleRows - 1)) : 0;
+    if (n > 0 && (page.rows[shown[selectedRow]].kind == rowAction || !selectable(page.rows[shown[selectedRow]])))
+        editMode = 0;
 
     // 3. The rows and the step label of the highlighted numeric row.
-    for (uint8_t i = 0; i < rowCount; i++) {
-        const SetupRow& row = page.rows[i];
-        int32_t visible = i - listTop;
+    for (uint8_t k = 0; k < n; k++) {
+        const SetupRow& row = page.rows[shown[k]];
+        char label[96], value[96];
+        setupRowLabelText(row, label, sizeof label);
+        setupRowValueText(row, value, sizeof value);
+        notePageRow(label, value);
+        int32_t visible = k - listTop;
         if (visible >= 0 && visible < visibleRows) {
-            char value[64];
-            setupRowValueText(row, value, sizeof value);
-            if (row.kind == rowText) drawTextEditRow((int8_t)visible, row.label, value, textLength(row));
-            else drawListRow((int8_t)visible, row.label, value);
+            if (row.kind == rowText) drawTextEditRow((int8_t)visible, label, value, textLength(row));
+            else drawListRow((int8_t)visible, label, value);
         }
-        if (takesMultiplier(row)) {
-            if (row.decimals == 1) drawStepLabelTenths(i);
-            else if (row.decimals == 2) drawStepLabelHundredths(i);
-            else drawStepLabel(i);
-        }
+        if (k != selectedRow || !takesMultiplier(row)) continue;
+        if (page.steps) drawPolicyLabel(*page.steps, row, k);
+        else if (row.decimals == 1) drawStepLabelTenths(k);
+        else if (row.decimals == 2) drawStepLabelHundredths(k);
+        else drawStepLabel(k);
     }
+    for (uint8_t i = 0; i < page.readoutCount && page.readouts; i++) drawSetupReadout(page.readouts[i]);
+    if (page.draw) page.draw();
 
     // 4-5. Scroll bar and soft keys.
-    drawListScrollBar(selectedRow, rowCount);
+    drawListScrollBar(selectedRow, n);
     drawSetupKeys(page.keyFlags);
+    if (page.extraKey && page.extraKey->key >= 4 && page.extraKey->key <= 5)
+        drawText(keyCaptionX[page.extraKey->key - 1], keyCaptionY, page.extraKey->caption, 8, 0, colourWhite);
 
     // 6. The key, acted on once.
     uint8_t key = keyCode;
@@ -430,80 +634,140 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
     case 2:
         if (!(page.keyFlags & setupKeyBack)) break;
         leavePage(page);
-        if (page.parent || (page.parentSlot && *page.parentSlot)) {
-            selectedRow = page.parentRow;
-            currentPage = page.parent ? page.parent : *page.parentSlot;
-        } else {
-            backToMainMenu(page.parentRow);
-        }
+        backToParent(page);
         break;
     case 3:
         if (page.keyFlags & setupKeySave) {
             if (page.save) page.save();
-        } else if (rowCount > 0) {
-            multiplierKey(page, rowCount);
+        } else if (n > 0) {
+            multiplierKey(page, shown, n);
         }
         break;
+    case 4:
+    case 5:
+        if (page.extraKey && page.extraKey->key == key && page.extraKey->action) page.extraKey->action();
+        break;
     case 6:
-        if (rowCount > 0) editRow(page, page.rows[selectedRow], 6);
+        if (n > 0) editRow(page, page.rows[shown[selectedRow]], 6);
         break;
     case 7:
     case 8:
-        if (rowCount == 0) break;
-        if (editMode == 1) editRow(page, page.rows[selectedRow], key);
-        else if (key == 7) selectedRow = selectedRow + 1 >= rowCount ? 0 : (uint8_t)(selectedRow + 1);
-        else selectedRow = selectedRow == 0 ? (uint8_t)(rowCount - 1) : (uint8_t)(selectedRow - 1);
+        if (n == 0) break;
+        if (editMode == 1) editRow(page, page.rows[shown[selectedRow]], key);
+        else selectedRow = nextSelectable(page, shown, n, selectedRow, key == 7 ? 1 : -1);
         break;
     default: break;
     }
 }
 
-// ---- Yes/no confirmation ----
+// ---- Yes/no and warning pages ----
 
-static const char* confirmTitle = "";
-static const char* confirmSubtitle = "";
-static const char* confirmLine1 = "";
-static const char* confirmLine2 = "";
-static void (*confirmAction)() = nullptr;
-static PageHandler confirmParent = nullptr;
-static uint8_t confirmParentRow = 0;
+void openChoicePage(PageHandler page) {
+    selectedRow = 0;
+    editMode = 0;
+    currentPage = page;
+}
+
+static void choiceFirst(const ChoicePage& page) {
+    editMode = 0;
+    if (page.onFirst) {
+        page.onFirst();
+        return;
+    }
+    selectedRow = page.parentRow;
+    currentPage = page.parent ? page.parent : mainScreenHandler;
+}
+
+static void choiceSecond(const ChoicePage& page) {
+    editMode = 0;
+    if (page.onSecond) page.onSecond();
+    if (!page.secondShowsDone) return;
+    saveCalibration();
+    selectedRow = page.parentRow;
+    showDone(page.parent ? page.parent : mainScreenHandler);
+}
+
+void runChoicePage(const ChoicePage& page) {
+    drawTitleBar(page.title, page.subtitle);
+    if (page.heading) drawPageLine(240, page.headingY, page.heading, 20, 0, colourRed);
+    for (int32_t i = 0; i < 4 && page.lines[i]; i++) drawPageLine(page.lineX, page.lineY[i], page.lines[i], 10, 0, colourWhite);
+    if (page.picture) drawMifImage(page.pictureX, page.pictureY, page.picture);
+    if (page.first) {
+        if (selectedRow > 1) selectedRow = 0;
+        drawText(170, page.captionY, page.first, 10, 0, selectedRow == 0 ? colourRed : colourWhite);
+        drawText(310, page.captionY, page.second ? page.second : "", 10, 0, selectedRow == 1 ? colourRed : colourWhite);
+        notePageRow(selectedRow == 0 ? "> " : "  ", page.first);
+        notePageRow(selectedRow == 1 ? "> " : "  ", page.second);
+    }
+    if (page.live.text || page.live.format) {
+        char text[96];
+        setupReadoutText(page.live, text, sizeof text);
+        drawPageLine(page.live.x, page.live.y, text, page.live.font, page.live.align, page.live.colour);
+    }
+    if (page.softKeys) drawSetupKeys(setupKeyBack);
+
+    uint8_t key = keyCode;
+    keyCode = 0;
+    switch (key) {
+    case 7:
+    case 8:
+        if (page.first) selectedRow = selectedRow == 1 ? 0 : 1;
+        break;
+    case 6:
+        if (!page.first || selectedRow == 1) choiceSecond(page);
+        else choiceFirst(page);
+        break;
+    case 1:
+        if (page.softKeys) {
+            editMode = 0;
+            if (page.leave) page.leave();
+            exitToMainScreen();
+        }
+        break;
+    case 2:
+        if (page.softKeys) choiceFirst(page);
+        break;
+    default: break;
+    }
+}
+
+// The generic confirmation of openConfirmation: one page whose texts and action are set when it opens.
+static ChoicePage confirmation;
 
 void openConfirmation(const char* title, const char* subtitle, const char* line1, const char* line2,
                       void (*action)(), PageHandler parent, uint8_t parentRow) {
-    confirmTitle = title ? title : "";
-    confirmSubtitle = subtitle ? subtitle : "";
-    confirmLine1 = line1 ? line1 : "";
-    confirmLine2 = line2 ? line2 : "";
-    confirmAction = action;
-    confirmParent = parent ? parent : mainScreenHandler;
-    confirmParentRow = parentRow;
-    selectedRow = 0;
-    editMode = 0;
-    currentPage = confirmationPage;
+    confirmation = ChoicePage{};
+    confirmation.title = title ? title : "";
+    confirmation.subtitle = subtitle ? subtitle : "";
+    confirmation.lines[0] = line1 ? line1 : "";
+    confirmation.lines[1] = line2 ? line2 : "";
+    confirmation.picture = &iconWarning;
+    confirmation.onSecond = action;
+    confirmation.parent = parent ? parent : mainScreenHandler;
+    confirmation.parentRow = parentRow;
+    openChoicePage(confirmationPage);
 }
 
-void confirmationPage() {
-    drawTitleBar(confirmTitle, confirmSubtitle);
-    drawText(260, 80, confirmLine1, 10, 0, colourWhite);
-    drawText(260, 100, confirmLine2, 10, 0, colourWhite);
-    drawMifImage(45, 75, &iconWarning);
-    drawText(170, 160, "NO", 10, 0, selectedRow == 1 ? colourWhite : colourRed);
-    drawText(310, 160, "YES", 10, 0, selectedRow == 1 ? colourRed : colourWhite);
-    switch (keyCode) {
-    case 7:
-    case 8: selectedRow = selectedRow == 1 ? 0 : 1; break;
-    case 6:
-        if (selectedRow == 1) {
-            if (confirmAction) confirmAction();
-            saveCalibration();
-            returnPage = confirmParent;
-            currentPage = messagePage;
-        } else {
-            currentPage = confirmParent;
-        }
-        selectedRow = confirmParentRow;
-        break;
-    default: break;
-    }
-    keyCode = 0;
+void confirmationPage() { runChoicePage(confirmation); }
+
+// ---- The catalogue of setup pages ----
+
+static std::vector<const SetupPage*> catalogue;  // filled once at start-up, never during a frame
+
+void registerSetupPage(const SetupPage& page) {
+    if (!page.name) return;
+    if (page.handler) registerHandler(page.name, page.handler);
+    if (!findSetupPage(page.name)) catalogue.push_back(&page);
+}
+
+const SetupPage* findSetupPage(const char* name) {
+    for (const SetupPage* page : catalogue)
+        if (name && std::strcmp(page->name, name) == 0) return page;
+    return nullptr;
+}
+
+int32_t setupPageCount() { return (int32_t)catalogue.size(); }
+
+const SetupPage* setupPageAt(int32_t index) {
+    return index >= 0 && index < setupPageCount() ? catalogue[(size_t)index] : nullptr;
 }

@@ -1,0 +1,3 @@
+#include "links/altitude_encoder.h"
+
+int32_t encoderTestAltitude;
