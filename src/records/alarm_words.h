@@ -9,6 +9,7 @@ extern uint8_t alarmLamp;           // 1 while an alarm is being shown; the host
 
 constexpr uint32_t alarmOat = 0x8;             // OAT below its low or above its high alarm
 constexpr uint32_t alarmAirspeed = 0x80000;    // above Vne, or below Vs1 in flight
+constexpr uint32_t alarmWaypointReached = 0x100000;  // the active waypoint reached; a new leg clears it
 constexpr uint32_t alarmGForce = 0x400000;     // G beyond its caution or high limit
 
 inline void raiseAlarm(uint32_t bit) { alarmFlags |= bit; }

@@ -9,6 +9,8 @@ void registerUiKitState() {
     registerValue("overlayHandler", overlayHandler);
     registerHandler("messagePage", messagePage);
     registerHandler("confirmationPage", confirmationPage);
+    registerHandler("insertCardPage", insertCardPage);
+    registerValue("waypointPageMode", waypointPageMode);
     registerValue("overlayCountdown", overlayCountdown);
     registerValue("selectedRow", selectedRow);
     registerValue("listTop", listTop);
