@@ -29,7 +29,9 @@ static constexpr double radiansPerDegree = pi / 180.0;
 
 int32_t wrapDegrees(int64_t value, int32_t low, int32_t range) {
     if (range <= 0) return (int32_t)value;
-    int64_t r = ((value - low) % range + range) % range;
+    // Remainders first, so that no value or low end can overflow.
+    int64_t r = (value % range - low % range) % range;
+    if (r < 0) r += range;
     return (int32_t)(low + r);
 }
 
@@ -145,8 +147,10 @@ void computeSunEvent(uint8_t rising) {
     h /= 15.0;
     double ut = h + ra - 0.06571 * t - 6.622 - lngHour;
     ut = std::fmod(std::fmod(ut, 24.0) + 24.0, 24.0);
-    // 9. Local time, the offset's minutes included; not brought back into 0..24.
+    // 9. Local time, the offset's minutes included, as a time of day: Sydney's sunrise comes out
+    // at 5.7 hours, not 29.7.
     double local = ut + unitSettings.utcOffset / 60.0;
+    local = std::fmod(std::fmod(local, 24.0) + 24.0, 24.0);
     sunEventTime = std::isfinite(local) ? (float)local : NAN;
 }
 

@@ -16,7 +16,7 @@ extern float destLongitude;
 extern int16_t bearingToWaypoint;      // true bearing to the waypoint, degrees 0..359
 extern int16_t magBearingToWaypoint;   // magnetic bearing to the waypoint, degrees 0..359
 extern int32_t crossTrackError;        // tenths of a nautical mile, positive left of the course
-extern float sunEventTime;             // last sunrise or sunset computed, local hours; NaN: none that day
+extern float sunEventTime;             // last sunrise or sunset computed, local hours 0..24; NaN: none that day
 
 constexpr double earthRadiusKm = 6372.797560856;  // the sphere every distance is measured on
 
@@ -52,7 +52,8 @@ void stepNavigation();
 // Distance and cross-track error from the present position.
 void updateNavigation();
 // Sunrise (rising 1) or sunset (any other value) for today's UTC date at the present position,
-// local hours with the UTC offset's minutes; NaN when the sun does not rise or set that day.
+// local time of day in hours 0 <= t < 24 with the UTC offset's minutes; NaN when the sun does
+// not rise or set that day.
 void computeSunEvent(uint8_t rising);
 
 // Power-on: no leg, no route flown, no navigation file open.
