@@ -106,6 +106,11 @@ int build(int argc, char** argv) {
     return 0;
 }
 
+// Column heads over printRecord's columns.
+void printHeads(const char* where) {
+    std::printf("%5s %4s %-6s %10s %11s %7s  %s\n", where, "type", "name", "latitude", "longitude", "elev ft", "description");
+}
+
 void printRecord(const char* where, const WaypointRecord& r) {
     char name[waypointNameTextSize], desc[waypointDescTextSize];
     waypointNameText(r, name);
@@ -148,7 +153,7 @@ int list(const char* path) {
         std::printf("NAVIDATA version %u, %u records in the header, records at %lld, band table at %lld, %lld bytes\n",
                     (unsigned)header.version, (unsigned)header.recordCount, (long long)header.recordAreaOffset,
                     (long long)header.bandTableOffset, (long long)header.fileSize);
-        std::printf(" band type name     latitude   longitude elev ft  description\n");
+        printHeads("band");
         ListState s{0, 0};
         for (s.band = 0; s.band < navBandCount; s.band++) visitBandRecords(f, header, s.band, printBandRecord, &s);
         std::fclose(f);
@@ -158,7 +163,7 @@ int list(const char* path) {
     // Anything else is taken as a user waypoint file: whole 48-byte records.
     std::fseek(f, 0, SEEK_SET);
     std::printf("waypoint file\n");
-    std::printf("index type name     latitude   longitude elev ft  description\n");
+    printHeads("index");
     uint8_t bytes[waypointRecordSize];
     int64_t index = 0;
     while (std::fread(bytes, 1, sizeof bytes, f) == sizeof bytes) {
