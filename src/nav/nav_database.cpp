@@ -1,6 +1,7 @@
 #include "nav/nav_database.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <sys/types.h>
 
@@ -100,12 +101,21 @@ bool readNavRecord(int32_t fileOffset, WaypointRecord& record) {
 // The scan's window of latitude, in 1/180000 degree: strictly within 5 degrees of the position.
 struct NearbyWindow {
     int64_t low, high;
+    int64_t latitude;  // the position's
 };
 
 static bool addIfNearby(const WaypointRecord& record, int32_t fileOffset, void* context) {
     const NearbyWindow& window = *static_cast<const NearbyWindow*>(context);
-    if (waypointTypeShown(record.type) && record.latitude > window.low && record.latitude < window.high)
-        insertNearest(distanceFromPresentKm(record), fileOffset, sourceDatabase);
+    if (!waypointTypeShown(record.type) || record.latitude <= window.low || record.latitude >= window.high) return true;
+    // Once the list is full, a record whose latitude alone puts it beyond the last entry cannot
+    // get in: no need to work out its distance. (The arc along the meridian is never longer than
+    // the great circle; the kilometre spare covers rounding.)
+    if (nearestCount >= nearestCapacity) {
+        double northSouthKm = (double)std::llabs(record.latitude - window.latitude) / waypointUnitsPerDegree *
+                              (3.14159265358979323846 / 180.0) * earthRadiusKm;
+        if (northSouthKm >= (double)nearestDistanceKm[nearestCapacity - 1] + 1.0) return true;
+    }
+    insertNearest(distanceFromPresentKm(record), fileOffset, sourceDatabase);
     return true;
 }
 
@@ -122,7 +132,7 @@ void openNavDatabase() {
         std::fabs(longitude) > 180.0f)
         return;
     int64_t p = (int64_t)std::trunc((double)latitude * waypointUnitsPerDegree);
-    NearbyWindow window = {p - 5 * waypointUnitsPerDegree, p + 5 * waypointUnitsPerDegree};
+    NearbyWindow window = {p - 5 * waypointUnitsPerDegree, p + 5 * waypointUnitsPerDegree, p};
     int32_t l = (int32_t)std::trunc(longitude);
     // The position's own band first, then the neighbours east and west, one and two degrees out.
     static constexpr int32_t steps[5] = {0, 1, -1, 2, -2};

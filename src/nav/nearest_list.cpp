@@ -22,6 +22,8 @@ void boundNearestCounts() {
 
 void insertNearest(uint32_t distanceKm, int32_t fileOffset, uint8_t source) {
     boundNearestCounts();
+    // A full list keeps its place for anything nearer than its last entry only.
+    if (nearestCount == nearestCapacity && distanceKm >= nearestDistanceKm[nearestCapacity - 1]) return;
     int32_t at = 0;
     while (at < nearestCount && nearestDistanceKm[at] <= distanceKm) at++;
     if (at >= nearestCapacity) return;
