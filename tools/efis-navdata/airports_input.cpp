@@ -174,6 +174,25 @@ struct Json {
         }
         return fail("a string that is never closed");
     }
+    // At the close of an array or object (just after its opening): consumes it.
+    bool closes(char close) {
+        space();
+        if (at < text.size() && text[at] == close) {
+            at++;
+            return true;
+        }
+        return false;
+    }
+    // After a member: a comma (more follows) or the close.
+    bool next(char close, bool& more) {
+        space();
+        more = at < text.size() && text[at] == ',';
+        if (more) {
+            at++;
+            return true;
+        }
+        return expect(close);
+    }
     // Any value; a string or a number comes back as text, null as empty, anything else is skipped.
     bool value(std::string& out, int32_t depth) {
         out.clear();
@@ -185,24 +204,13 @@ struct Json {
         if (c == '{' || c == '[') {
             char close = c == '{' ? '}' : ']';
             at++;
-            space();
-            if (at < text.size() && text[at] == close) {
-                at++;
-                return true;
-            }
-            while (true) {
+            bool more = !closes(close);
+            while (more) {
                 std::string skipped;
-                if (c == '{') {
-                    if (!string(skipped) || !expect(':')) return false;
-                }
-                if (!value(skipped, depth + 1)) return false;
-                space();
-                if (at < text.size() && text[at] == ',') {
-                    at++;
-                    continue;
-                }
-                return expect(close);
+                if (c == '{' && (!string(skipped) || !expect(':'))) return false;
+                if (!value(skipped, depth + 1) || !next(close, more)) return false;
             }
+            return true;
         }
         for (const char* word : {"true", "false", "null"}) {
             size_t n = std::strlen(word);
@@ -221,14 +229,13 @@ struct Json {
 
 bool readJson(const std::string& text, size_t start, std::vector<AirportRow>& rows, std::string& error) {
     Json json{text, start, {}};
-    if (!json.expect('[')) {
+    auto failed = [&] {
         error = json.error;
         return false;
-    }
-    json.space();
-    bool empty = json.at < text.size() && text[json.at] == ']';
-    if (empty) json.at++;
-    for (int64_t entry = 1; !empty; entry++) {
+    };
+    if (!json.expect('[')) return failed();
+    bool more = !json.closes(']');
+    for (int64_t entry = 1; more; entry++) {
         json.space();
         if (!json.expect('{')) {
             error = "not an airports file: entry " + std::to_string(entry) + " is not an object";
@@ -240,41 +247,16 @@ bool readJson(const std::string& text, size_t start, std::vector<AirportRow>& ro
             {"ident", &row.ident},         {"type", &row.type},           {"name", &row.name},
             {"latitude_deg", &row.latitude}, {"longitude_deg", &row.longitude}, {"elevation_ft", &row.elevation},
             {"iso_country", &row.country}, {"gps_code", &row.gpsCode}};
-        json.space();
-        if (json.at < text.size() && text[json.at] == '}') {
-            json.at++;
-        } else {
-            while (true) {
-                std::string key, value;
-                if (!json.string(key) || !json.expect(':') || !json.value(value, 1)) {
-                    error = json.error;
-                    return false;
-                }
-                auto it = keys.find(key);
-                if (it != keys.end()) *it->second = value;
-                json.space();
-                if (json.at < text.size() && text[json.at] == ',') {
-                    json.at++;
-                    continue;
-                }
-                if (!json.expect('}')) {
-                    error = json.error;
-                    return false;
-                }
-                break;
-            }
+        bool members = !json.closes('}');
+        while (members) {
+            std::string key, value;
+            if (!json.string(key) || !json.expect(':') || !json.value(value, 1)) return failed();
+            auto it = keys.find(key);
+            if (it != keys.end()) *it->second = value;
+            if (!json.next('}', members)) return failed();
         }
         rows.push_back(row);
-        json.space();
-        if (json.at < text.size() && text[json.at] == ',') {
-            json.at++;
-            continue;
-        }
-        if (!json.expect(']')) {
-            error = json.error;
-            return false;
-        }
-        break;
+        if (!json.next(']', more)) return failed();
     }
     json.space();
     if (json.at != text.size()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tool_usage.h"
 #include "airports_input.h"
 #include "nav/nav_database.h"
 #include "nav/waypoint_record.h"
@@ -184,14 +185,6 @@ int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "build" && argc >= 4) return build(argc, argv);
     if (command == "list" && argc == 3) return list(argv[2]);
-    if (command == "--help" || command == "-h") {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (command.empty()) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    std::fprintf(stderr, "efis-navdata: expected \"build AIRPORTS OUT.EWD [options]\" or \"list FILE.EWD\" (see efis-navdata --help)\n");
-    return 2;
+    return toolUsage(command, usage,
+                     "efis-navdata: expected \"build AIRPORTS OUT.EWD [options]\" or \"list FILE.EWD\" (see efis-navdata --help)\n");
 }
