@@ -264,6 +264,11 @@ TEST_F(WaypointPages, SearchByLetters) {
     frame();
     EXPECT_EQ(redRows(90), (std::vector<int32_t>{1}));
     std::string chosen = rowName(1);
+    sdCardMounted = 0;  // the results are not shown without the card, nor chosen
+    frame(6);
+    EXPECT_EQ(navActive, 0);
+    EXPECT_EQ(currentPage, waypointSearchPage);
+    sdCardMounted = 1;
     frame(6);
     EXPECT_EQ(currentPage, mainScreenPage);
     EXPECT_EQ(navActive, 1);

@@ -63,8 +63,8 @@ static void nameKey(uint8_t key) {
 }
 
 static void resultKey(uint8_t key) {
-    // No results: nothing to move through or fly to.
-    if (searchResultCount == 0) return;
+    // No results shown: nothing to move through or fly to.
+    if (searchResultCount == 0 || sdCardMounted != 1) return;
     uint8_t last = (uint8_t)(searchResultCount - 1);
     switch (key) {
     case 6: chooseWaypoint(pageList[selectedRow <= last ? selectedRow : last]); break;
