@@ -89,7 +89,7 @@ static void powerOnSequence() {
 
     // 12. RPM seed, flow period, navigation files.
     seedRpm1();
-    navActive = 0;
+    navigationPowerOn();
 
     // 13. Simulated position.
     seedSimulatedPosition();
@@ -149,6 +149,7 @@ void runFrame() {
     compassFollowsTrack();
 
     // 10. Navigation leg.
+    if (navActive == 1) stepNavigation();
 
     // 11. Alarms away from the main screen.
 

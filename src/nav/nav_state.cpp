@@ -4,17 +4,23 @@
 #include <string>
 
 #include "nav/clock.h"
+#include "nav/goto_nearest_page.h"
 #include "nav/gps_state.h"
 #include "nav/leg_progress.h"
+#include "nav/nav_database.h"
 #include "nav/navigation.h"
+#include "nav/nearest_list.h"
 #include "nav/nmea_link.h"
+#include "nav/user_waypoints.h"
+#include "nav/waypoint_search_page.h"
 #include "platform/state_registry.h"
 
 static std::deque<std::string> slotNames; // "satellites[3].azimuth", built once at start-up
 
-static const char* slotName(int32_t slot, const char* field) {
-    slotNames.push_back("satellites[" + std::to_string(slot) + "]." + field);
-    return slotNames.back().c_str();
+static const char* slotName(const char* array, int32_t slot, const char* field) {
+    std::string& name = slotNames.emplace_back(array);
+    name.append("[").append(std::to_string(slot)).append("].").append(field);
+    return name.c_str();
 }
 
 void registerNavState() {
@@ -25,6 +31,33 @@ void registerNavState() {
     registerValue("activeWaypointName", activeWaypointName);
     registerValue("distanceKm", distanceKm);
     registerValue("eteSeconds", eteSeconds);
+    registerValue("routeActive", routeActive);
+    registerValue("originLatitude", originLatitude);
+    registerValue("originLongitude", originLongitude);
+    registerValue("destLatitude", destLatitude);
+    registerValue("destLongitude", destLongitude);
+    registerValue("sunEventTime", sunEventTime);
+    // The waypoint files, the nearest list and the search.
+    registerValue("navDatabaseValid", navDatabaseValid);
+    registerValue("userWaypointCount", userWaypointCount);
+    registerValue("userWaypointRecords", userWaypointRecords);
+    registerValue("nearestCount", nearestCount);
+    registerValue("nearestDistanceKm", nearestDistanceKm);
+    registerValue("nearestFileOffset", nearestFileOffset);
+    registerValue("nearestSource", nearestSource);
+    registerValue("pageListCount", pageListCount);
+    for (int32_t i = 0; i < pageListRows; i++) {
+        registerValue(slotName("pageList", i, "name"), pageList[i].name);
+        registerValue(slotName("pageList", i, "type"), pageList[i].type);
+    }
+    registerValue("searchKey", searchKey);
+    registerValue("searchKeyLength", searchKeyLength);
+    registerValue("searchCursor", searchCursor);
+    registerValue("searchListMode", searchListMode);
+    registerValue("searchPending", searchPending);
+    registerValue("searchResultCount", searchResultCount);
+    registerHandler("gotoNearestPage", gotoNearestPage);
+    registerHandler("waypointSearchPage", waypointSearchPage);
     registerValue("gpsLatitude", gpsLatitude);
     registerValue("gpsLongitude", gpsLongitude);
     registerValue("gpsSpeedMph", gpsSpeedMph);
@@ -42,10 +75,10 @@ void registerNavState() {
     registerValue("vdop", vdop);
     registerValue("satellitesInView", satellitesInView);
     for (int32_t i = 0; i < satelliteSlots; i++) {
-        registerValue(slotName(i, "prn"), satellites[i].prn);
-        registerValue(slotName(i, "elevation"), satellites[i].elevation);
-        registerValue(slotName(i, "azimuth"), satellites[i].azimuth);
-        registerValue(slotName(i, "snr"), satellites[i].snr);
+        registerValue(slotName("satellites", i, "prn"), satellites[i].prn);
+        registerValue(slotName("satellites", i, "elevation"), satellites[i].elevation);
+        registerValue(slotName("satellites", i, "azimuth"), satellites[i].azimuth);
+        registerValue(slotName("satellites", i, "snr"), satellites[i].snr);
     }
     registerValue("horizontalAccuracyFeet", horizontalAccuracyFeet);
     registerValue("verticalAccuracyFeet", verticalAccuracyFeet);

@@ -16,6 +16,7 @@ constexpr uint32_t alarmFuelPressure = 0x100;  // fuel pressure beyond an alarm 
 constexpr uint32_t alarmEgtCht = 0x200;        // an EGT or CHT channel too hot, or its probe open
 constexpr uint32_t alarmAnalog = 0x400;        // analog input slot 0; slot s is alarmAnalog << s
 constexpr uint32_t alarmAirspeed = 0x80000;    // above Vne, or below Vs1 in flight
+constexpr uint32_t alarmWaypointReached = 0x100000;  // the active waypoint reached; a new leg clears it
 constexpr uint32_t alarmGForce = 0x400000;     // G beyond its caution or high limit
 
 // The bit of analog input slot 0..3, whatever the slot's mode.

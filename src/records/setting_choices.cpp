@@ -33,3 +33,8 @@ const char* altitudeUnitLabel() {
     static const char* const labels[2] = {"ft", "m"};
     return labels[altitudeUnitIndex()];
 }
+
+const char* distanceUnitLabel() {
+    static const char* const labels[3] = {"sm", "km", "nm"};
+    return labels[speedUnitIndex()];
+}

@@ -20,3 +20,4 @@ uint8_t asiInViewFloored();  // percent
 
 const char* speedUnitLabel();     // "mph", "km/h", "kts"
 const char* altitudeUnitLabel();  // "ft", "m"
+const char* distanceUnitLabel();  // "sm", "km", "nm": navigation distances follow the speed unit

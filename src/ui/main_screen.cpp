@@ -5,6 +5,7 @@
 #include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "nav/goto_nearest_page.h"
 #include "platform/host_flags.h"
 #include "records/pages/info_display.h"
 #include "records/persistence.h"
@@ -103,13 +104,23 @@ static void knobKey(int32_t direction) {
     }
 }
 
+// Key 2: the nearest waypoints, or the card notice without a card. A route edit left unfinished
+// ends here either way.
+static void openWaypointPages() {
+    waypointPageMode = waypointModeNone;
+    returnPage = mainScreenPage;
+    if (sdCardMounted != 1) {
+        currentPage = insertCardPage;
+        return;
+    }
+    openGotoNearest();
+}
+
 static void mainScreenKey(uint8_t key) {
     switch (key) {
     case 1: stepLayout(-1); break;
     case 5: stepLayout(+1); break;
-    case 2:
-        // The waypoint pages (SELECT WAYPOINT, with the card mounted) open here once they exist.
-        break;
+    case 2: openWaypointPages(); break;
     case 3:
         // The route pages (route selection or ACTIVE ROUTE, with the card mounted) open here
         // once they exist.

@@ -13,6 +13,7 @@
 #include "host/headless/png_writer.h"
 #include "platform/card_files.h"
 #include "png_input.h"
+#include "../common/tool_usage.h"
 
 namespace {
 
@@ -97,14 +98,6 @@ int main(int argc, char** argv) {
     if (command == "encode" && argc == 4) return encode(argv[2], argv[3]);
     if (command == "decode" && argc == 4) return decode(argv[2], argv[3]);
     if (command == "icons" && argc == 3) return iconSheet(argv[2]);
-    if (command == "--help" || command == "-h") {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (command.empty()) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    std::fprintf(stderr, "efis-mif: expected \"encode IN.png OUT.MIF\", \"decode IN.MIF OUT.png\" or \"icons OUT.png\" (see efis-mif --help)\n");
-    return 2;
+    return toolUsage(command, usage,
+                     "efis-mif: expected \"encode IN.png OUT.MIF\", \"decode IN.MIF OUT.png\" or \"icons OUT.png\" (see efis-mif --help)\n");
 }

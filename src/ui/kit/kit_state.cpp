@@ -12,6 +12,8 @@ void registerUiKitState() {
     registerHandler("messagePage", messagePage);
     registerHandler("confirmationPage", confirmationPage);
     registerHandler("messageWordsPage", messageWordsPage);
+    registerHandler("insertCardPage", insertCardPage);
+    registerValue("waypointPageMode", waypointPageMode);
     registerValue("overlayCountdown", overlayCountdown);
     registerValue("selectedRow", selectedRow);
     registerValue("listTop", listTop);

@@ -9,3 +9,4 @@ PageHandler mainScreenHandler = nullptr;
 PageHandler mainMenuHandler = nullptr;
 PageHandler efisSetupMenuHandler = nullptr;
 PageHandler emsSetupMenuHandler = nullptr;
+uint8_t waypointPageMode = waypointModeNone;

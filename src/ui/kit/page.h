@@ -24,5 +24,21 @@ extern PageHandler mainScreenHandler;     // the main screen
 extern PageHandler mainMenuHandler;       // the first main-menu page
 extern PageHandler efisSetupMenuHandler;  // the EFIS setup menu; nullptr until it exists
 extern PageHandler emsSetupMenuHandler;   // the EMS setup menu; nullptr until it exists
+// The route operation the waypoint and route pages work for; any value but none turns the
+// waypoint lists into the route editor's (their titles, BACK and what a selection does).
+extern uint8_t waypointPageMode;
+enum : uint8_t {
+    waypointModeNone = 0,
+    waypointModeAddInsert = 1,  // pick a waypoint to add to a route
+    waypointModeRemove = 2,
+    waypointModeView = 3,
+    waypointModeEditName = 4,
+    waypointModeDelete = 5,
+    waypointModeStart = 6,
+};
+
 // "MESSAGE" with "DONE": any key returns to returnPage.
 void messagePage();
+// "INSERT" over "SD CARD": a page that needs the memory card shows it when none is mounted; any
+// key goes on to returnPage (the main screen when none is set).
+void insertCardPage();

@@ -198,7 +198,7 @@ void exitToMainScreen() {
     overlayCountdown = 0;
     editMode = 0;
     listTop = 0;
-    // The waypoint pages' route-edit mode is cleared here too, once the route pages exist.
+    waypointPageMode = waypointModeNone;
     deriveFuelArrangement();
     saveSettings();
 }
