@@ -448,43 +448,55 @@ TEST_F(Fuel, TheTickMarksEveryFourthSlowBlock) {
     EXPECT_EQ(+tank1Level, 10000 - 80);
 }
 
-TEST_F(Fuel, RangeAndEnduranceBySpeedAndUnit) {
-    // Arrangement 0 (flow 1, tank 1 SENDER) with K 3600: the flow is ten times the input.
+TEST_F(Fuel, RangeEnduranceAndFuelAtTheWaypointBySpeedAndUnit) {
+    // Arrangement 0 (flow 1, tank 1 SENDER) with K 3600: the flow is ten times the input. On a
+    // leg 161 km long: 100 statute miles, 86 nautical.
     unitSettings.flow1KFactor = unitSettings.flow2KFactor = 3600;
+    distanceKm = 161;
     struct {
         const char* name;
-        uint8_t unit, resolution, speedSource, gpsValid;
+        uint8_t unit, resolution, speedSource, gpsValid, speedUnit, leg;
         uint16_t tas, gps, level, input;
         uint16_t range, endurance;
+        int32_t atWaypoint;  // 99 where the figure of the frame before stays
     } cases[] = {
-        {"TAS, litres and statute miles", litreSm, 0, 0, 1, 100, 120, 60, 18, 333, 200},
-        {"GPS ground speed", litreSm, 0, 1, 1, 100, 120, 60, 18, 400, 200},
-        {"GPS without a position: TAS", litreSm, 0, 1, 0, 100, 120, 60, 18, 333, 200},
-        {"speed OFF: TAS", litreSm, 0, 2, 1, 100, 120, 60, 18, 333, 200},
-        {"nautical miles", litreNm, 0, 0, 1, 100, 120, 60, 18, 286, 200},
-        {"kilometres", litreKm, 0, 0, 1, 100, 120, 60, 18, 533, 200},
-        {"GPS in kilometres", litreKm, 0, 1, 1, 100, 120, 60, 18, 643, 200},
-        {"0.1 L: the same fuel in tenths", litreSm, 1, 0, 1, 100, 120, 600, 18, 333, 200},
-        {"gallons (4.7 G/hr)", galSm, 0, 0, 1, 100, 120, 60, 18, 127, 76},
-        {"gallons and nautical miles", galNm, 0, 1, 1, 100, 120, 60, 18, 132, 76},
-        {"no fuel", litreSm, 0, 0, 1, 100, 120, 0, 18, 0, 0},
-        {"no flow: unknown", litreSm, 0, 0, 1, 100, 120, 60, 0, fuelUnknown, fuelUnknown},
-        {"standing still", litreSm, 0, 0, 1, 0, 0, 60, 18, 0, 200},
-        {"held below unknown", litreSm, 0, 0, 1, 65535, 120, 65535, 1, fuelRangeLimit, fuelRangeLimit},
+        {"TAS, litres and statute miles", litreSm, 0, 0, 1, 0, 1, 100, 120, 60, 18, 333, 200, 42},
+        {"GPS ground speed", litreSm, 0, 1, 1, 0, 1, 100, 120, 60, 18, 400, 200, 46},
+        {"GPS without a position: TAS", litreSm, 0, 1, 0, 0, 1, 100, 120, 60, 18, 333, 200, 42},
+        {"speed OFF: TAS", litreSm, 0, 2, 1, 0, 1, 100, 120, 60, 18, 333, 200, 42},
+        {"nautical miles", litreNm, 0, 0, 1, 0, 1, 100, 120, 60, 18, 286, 200, 42},
+        {"kilometres", litreKm, 0, 0, 1, 0, 1, 100, 120, 60, 18, 533, 200, 42},
+        {"GPS in kilometres", litreKm, 0, 1, 1, 0, 1, 100, 120, 60, 18, 643, 200, 46},
+        {"a speed unit other than the fuel's", litreSm, 0, 0, 1, 2, 1, 100, 120, 60, 18, 333, 200, 42},
+        {"0.1 L: the same fuel in tenths", litreSm, 1, 0, 1, 0, 1, 100, 120, 600, 18, 333, 200, 420},
+        {"gallons (4.7 G/hr)", galSm, 0, 0, 1, 0, 1, 100, 120, 60, 18, 127, 76, 13},
+        {"gallons and nautical miles", galNm, 0, 1, 1, 0, 1, 100, 120, 60, 18, 132, 76, 22},
+        {"no fuel: an empty tank arrives with less than nothing", litreSm, 0, 0, 1, 0, 1, 100, 120, 0, 18, 0, 0, -18},
+        {"no flow: unknown", litreSm, 0, 0, 1, 0, 1, 100, 120, 60, 0, fuelUnknown, fuelUnknown, 60},
+        {"standing still", litreSm, 0, 0, 1, 0, 1, 0, 0, 60, 18, 0, 200, 99},
+        {"no leg", litreSm, 0, 0, 1, 0, 0, 100, 120, 60, 18, 333, 200, 99},
+        {"held below unknown", litreSm, 0, 0, 1, 0, 1, 65535, 120, 65535, 1, fuelRangeLimit, fuelRangeLimit, 65535},
     };
     for (auto& c : cases) {
         unitSettings.fuelUnit = c.unit;
         unitSettings.tankLitreResolution = c.resolution;
         unitSettings.fuelRangeSpeedSource = c.speedSource;
+        unitSettings.speedUnit = c.speedUnit;
         gpsPositionValid = c.gpsValid;
+        navActive = c.leg;
         trueAirspeedMph = c.tas;
         gpsSpeedMph = c.gps;
         fuelLevel1 = c.level;
         sensorInputs.flow1Raw = c.input;
+        fuelAtWaypoint = 99;
         processFuel();
         EXPECT_EQ(fuelRange, c.range) << c.name;
         EXPECT_EQ(fuelEnduranceMinutes, c.endurance) << c.name;
+        EXPECT_EQ(fuelAtWaypoint, c.atWaypoint) << c.name;
     }
+    EXPECT_EQ(kmToFuelDistance(161), 100u);
+    unitSettings.fuelUnit = litreKm;
+    EXPECT_EQ(kmToFuelDistance(161), 161u);
 }
 
 TEST_F(Fuel, FuelForRangeByArrangement) {
@@ -534,42 +546,6 @@ TEST_F(Fuel, FuelForRangeByArrangement) {
     processFuel();
     EXPECT_EQ(fuelRange, 80);
     EXPECT_EQ(fuelEnduranceMinutes, 48);
-}
-
-TEST_F(Fuel, FuelAtTheWaypoint) {
-    // 161 km to go (100 sm, 86 nm) at 100 mph TAS with 60 L for range at 18.0 L/hr: one hour.
-    unitSettings.flow1KFactor = 3600;
-    sensorInputs.flow1Raw = 18;
-    trueAirspeedMph = 100;
-    distanceKm = 161;
-    struct {
-        const char* name;
-        uint8_t unit, resolution, speedUnit, active;
-        uint16_t tas, level;
-        int32_t before, atWaypoint;
-    } cases[] = {
-        {"litres and statute miles", litreSm, 0, 0, 1, 100, 60, 0, 42},
-        {"a speed unit other than the fuel's", litreSm, 0, 2, 1, 100, 60, 0, 42},
-        {"0.1 L: in tenths", litreSm, 1, 0, 1, 100, 600, 0, 420},
-        {"gallons and nautical miles: 4.7 G/hr", galNm, 0, 0, 1, 100, 60, 0, 13},
-        {"an empty tank arrives with less than nothing", litreSm, 0, 0, 1, 100, 0, 99, -18},
-        {"standing still: the last figure stays", litreSm, 0, 0, 1, 0, 60, 99, 99},
-        {"no leg: the last figure stays", litreSm, 0, 0, 0, 100, 60, 99, 99},
-    };
-    for (auto& c : cases) {
-        unitSettings.fuelUnit = c.unit;
-        unitSettings.tankLitreResolution = c.resolution;
-        unitSettings.speedUnit = c.speedUnit;
-        navActive = c.active;
-        trueAirspeedMph = c.tas;
-        fuelLevel1 = c.level;
-        fuelAtWaypoint = c.before;
-        processFuel();
-        EXPECT_EQ(fuelAtWaypoint, c.atWaypoint) << c.name;
-    }
-    EXPECT_EQ(kmToFuelDistance(161), 100u);
-    unitSettings.fuelUnit = litreKm;
-    EXPECT_EQ(kmToFuelDistance(161), 161u);
 }
 
 TEST_F(Fuel, CountsAndLevelsForTheFuelOverlays) {

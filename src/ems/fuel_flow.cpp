@@ -59,6 +59,7 @@ int32_t fuelUsed(uint8_t sender) {
 void resetFuelTotals() {
     fuelTotal1 = 0;
     fuelTotal2 = 0;
+    fuelUsedUnits1 = fuelUsedUnits2 = 0;
     saveFuelData();
 }
 

@@ -44,5 +44,6 @@ int32_t levelToCounts(uint8_t sender, int32_t level);
 int32_t countsToLevel(uint8_t tank, int32_t counts);
 // The fuel used of totaliser 1 or 2 in level units (fuelTotalN / K'); 0 when K' is 0.
 int32_t fuelUsed(uint8_t sender);
-// FUEL TOTALS "RESET": both totals to 0, then saveFuelData.
+// FUEL TOTALS "RESET": both totals (and the fuel used noted at the last step) to 0, then
+// saveFuelData.
 void resetFuelTotals();
