@@ -79,7 +79,8 @@ static uint16_t measuredFlow(uint64_t perPeriod, uint16_t input, uint32_t k) {
     return k == 0 ? 0 : saturateUint16((int64_t)(perPeriod * input / k));
 }
 
-// 1-3: the two flows in tenths of the volume unit per hour.
+// The two flows in tenths of the volume unit per hour: flow 1 from the ECU when it is the
+// source, else each from its sender's pulses or its injector's duty.
 static void measureFlows(uint32_t k1, uint32_t k2) {
     bool ecuFlow = ecuIsSource();
     if (ecuFlow) {
@@ -101,7 +102,7 @@ static void measureFlows(uint32_t k1, uint32_t k2) {
 // A calculated tank's new counts: never below 0, and within the record's 32 bits.
 static int32_t keptLevel(int64_t counts) { return counts < 0 ? 0 : saturateInt32(counts); }
 
-// The whole units of fuel used of a totaliser, noting a change since the last step.
+// The fuel used of a totaliser in level units, noting a change since the last step.
 static bool usedChanged(int64_t total, uint32_t k, int32_t& last) {
     if (k == 0) return false;
     int32_t used = (int32_t)(total / (int64_t)k);
@@ -110,8 +111,8 @@ static bool usedChanged(int64_t total, uint32_t k, int32_t& last) {
     return true;
 }
 
-// 4-7: four seconds of flow taken from the calculated tanks and added to the totals. Returns
-// whether a calculated tank or the fuel used changed.
+// Four seconds of flow taken from the calculated tanks and added to the totals. Returns whether a
+// calculated tank or the fuel used changed.
 static bool countFuelStep(uint32_t k1, uint32_t k2) {
     // Counts of one step: K' x flow (tenths per hour) over 4 s is K' x flow / 9000 volume units;
     // tanks kept in tenths of a litre count ten times as many.
@@ -126,7 +127,7 @@ static bool countFuelStep(uint32_t k1, uint32_t k2) {
     uint8_t mode1 = unitSettings.tank1Mode, mode2 = unitSettings.tank2Mode;
     bool changed = false;
 
-    // 5. Tank 1 feeds flow 1; flow 2 returns to it (DIFFERENTIAL) or leaves it too.
+    // Tank 1 feeds flow 1; flow 2 returns to it (DIFFERENTIAL) or leaves it too.
     if (mode1 == tankCalculated && k1 != 0) {
         int64_t w2 = (int64_t)k1 * fuelFlow2 / perStep;
         int64_t counts = tank1Level;
@@ -142,13 +143,13 @@ static bool countFuelStep(uint32_t k1, uint32_t k2) {
         tank1Level = kept;
     }
 
-    // 6. Totals, in tenths of a gallon in gallon units.
+    // Totals, in tenths of a gallon in gallon units.
     int64_t totalScale = gallons() ? 10 : 1;
     fuelTotal1 = saturateInt32((int64_t)fuelTotal1 + u1 * totalScale);
     fuelTotal2 = saturateInt32((int64_t)fuelTotal2 + u2 * totalScale);
     changed |= usedChanged(fuelTotal1, k1, fuelUsedUnits1);
 
-    // 7. Tank 2 feeds flow 2, or takes the return of flow 1's tank.
+    // Tank 2 feeds flow 2, or takes the return of flow 1's tank.
     if (mode2 == tankCalculated && k2 != 0) {
         int64_t w1 = (int64_t)k2 * fuelFlow1 / perStep;
         int64_t counts = tank2Level;

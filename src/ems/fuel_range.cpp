@@ -43,12 +43,13 @@ static int64_t rangeSpeed() {
 static uint16_t limited(int64_t x) { return x > fuelRangeLimit ? fuelRangeLimit : (uint16_t)x; }
 
 void computeFuelRange() {
-    // 8. The flow (tenths per hour) and the fuel (level units) the range is figured from.
+    // The flow (tenths per hour) and the fuel (level units) the range is figured from.
     int64_t flow1 = fuelFlow1, flow2 = fuelFlow2;
     int64_t level1 = unitSettings.tank1AddToRange == 1 ? fuelLevel1 : 0;
     int64_t level2 = unitSettings.tank2AddToRange == 1 ? fuelLevel2 : 0;
     bool bothFlows = unitSettings.flow1On != 0 && unitSettings.flow2On != 0;
-    int64_t combined = unitSettings.dualFlowMode == 1 ? flow1 - flow2 : flow1 + flow2;  // signed: a return flow above the feed is no flow
+    // Signed, so that a return flow above the feed is no flow rather than a wrapped one.
+    int64_t combined = unitSettings.dualFlowMode == 1 ? flow1 - flow2 : flow1 + flow2;
     int64_t single = unitSettings.flow1On != 0 ? flow1 : flow2;
     uint8_t mode1 = unitSettings.tank1Mode, mode2 = unitSettings.tank2Mode;
     int64_t flow = 0, fuel = 0;
@@ -69,7 +70,7 @@ void computeFuelRange() {
     }
     if (flow < 0) flow = 0;
 
-    // 9. Range and endurance, from the fuel in tenths over the flow in tenths per hour.
+    // Range and endurance, from the fuel in tenths over the flow in tenths per hour.
     int64_t s = rangeSpeed();
     int64_t tenths = fuel * (fuelLevelsInTenths() ? 1 : 10);
     if (fuel == 0) {
