@@ -1,13 +1,16 @@
 // The engine processing of one frame (volts, OAT, MAP, cold junction, the twelve thermocouples,
-// RPM 1, the four analog inputs, fuel pressure and main current) on the default settings with
-// every input in use, and with the K thermocouples and 0.5-4.5 V senders the table searches are
-// longest for.
+// the two tanks, RPM 1, the fuel flows, the four analog inputs, fuel pressure and main current) on
+// the default settings with every input in use, and with the K thermocouples and 0.5-4.5 V
+// senders the table searches are longest for. Every frame counts a fuel step (the tick marks one
+// every four seconds), so that the frame measured is the longest.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "ems/fuel_flow.h"
 #include "ems/thermocouples.h"
 #include "host/unit.h"
+#include "records/fuel_arrangement.h"
 #include "records/records.h"
 #include "records/sensor_inputs.h"
 
@@ -31,11 +34,21 @@ void engineRunning() {
     unitSettings.egtChannels = 6;
     unitSettings.chtChannels = 6;
     unitSettings.currentDisplay = 1;
+    // Two flow senders, DIFFERENTIAL; tank 1 on its sender with the HIGH filter, tank 2 calculated.
+    sensorInputs.flow1Raw = 35;
+    sensorInputs.flow2Raw = 10;
+    sensorInputs.tank1Raw = 400;
+    unitSettings.flow2On = 1;
+    unitSettings.dualFlowMode = 1;
+    unitSettings.tank2Mode = 1;
+    deriveFuelArrangement();
+    retainedState.tank2Level = 2000000000;  // never runs dry while measured
 }
 
 void BM_EngineChannelsFrame(benchmark::State& state) {
     engineRunning();
     for (auto _ : state) {
+        fuelStepDue = 1;
         processEngineChannels();
         benchmark::ClobberMemory();
     }

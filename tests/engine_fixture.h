@@ -1,5 +1,6 @@
 // Engine tests start from the default settings and calibration, every raw input, ECU record and
-// processed engine value at zero, no alarm and an empty min/max record.
+// processed engine value at zero (the calculated tanks and fuel totals too), the fuel
+// arrangement of the defaults, no alarm and an empty min/max record.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,10 +9,14 @@
 #include "ems/analog_inputs.h"
 #include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
+#include "ems/fuel_flow.h"
+#include "ems/fuel_range.h"
+#include "ems/fuel_tanks.h"
 #include "ems/manifold_pressure.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
 #include "records/alarm_words.h"
+#include "records/fuel_arrangement.h"
 #include "records/records.h"
 #include "records/sensor_inputs.h"
 
@@ -37,5 +42,17 @@ class EngineFixture : public ::testing::Test {
             analogReading[s] = pressure[s] = temperature[s] = temperatureCelsius[s] = currentTenths[s] = current[s] =
                 generic[s] = 0;
         fuelPressure = mainCurrentTenths = mainCurrent = 0;
+        fuelLevel1 = fuelLevel2 = 0;
+        tank1SenderFault = tank2SenderFault = 0;
+        tankFilterSum1 = tankFilterSum2 = 0;
+        fuelFlow1 = fuelFlow2 = 0;
+        flowPeriod = flowPeriodPowerOn;
+        fuelStepDue = fuelStepCounter = 0;
+        fuelUsedUnits1 = fuelUsedUnits2 = 0;
+        fuelRange = fuelEnduranceMinutes = 0;
+        fuelAtWaypoint = 0;
+        retainedState.tank1Level = retainedState.tank2Level = 0;
+        retainedState.fuelTotal1 = retainedState.fuelTotal2 = 0;
+        deriveFuelArrangement();
     }
 };

@@ -8,6 +8,9 @@
 inline std::string testDir() {
     static std::string dir = [] {
         std::string d = std::filesystem::temp_directory_path() / ("efis_test_" + std::to_string(getpid()));
+        // A folder left by an earlier process of the same number starts empty again.
+        std::error_code ec;
+        std::filesystem::remove_all(d, ec);
         std::filesystem::create_directories(d);
         return d;
     }();

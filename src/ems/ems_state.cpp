@@ -3,7 +3,9 @@
 #include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
+#include "ems/fuel_flow.h"
 #include "ems/fuel_range.h"
+#include "ems/fuel_tanks.h"
 #include "ems/manifold_pressure.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
@@ -79,6 +81,19 @@ void registerEmsState() {
     registerValue("laneAValid", laneAValid);
     registerValue("laneBValid", laneBValid);
 
+    registerValue("fuelLevel1", fuelLevel1);
+    registerValue("fuelLevel2", fuelLevel2);
+    registerValue("tank1SenderFault", tank1SenderFault);
+    registerValue("tank2SenderFault", tank2SenderFault);
+    registerValue("tankFilterSum1", tankFilterSum1);
+    registerValue("tankFilterSum2", tankFilterSum2);
+    registerValue("fuelFlow1", fuelFlow1);
+    registerValue("fuelFlow2", fuelFlow2);
+    registerValue("flowPeriod", flowPeriod);
+    registerValue("fuelStepDue", fuelStepDue);
+    registerValue("fuelStepCounter", fuelStepCounter);
+    registerValue("fuelUsedUnits1", fuelUsedUnits1);
+    registerValue("fuelUsedUnits2", fuelUsedUnits2);
     registerValue("fuelEnduranceMinutes", fuelEnduranceMinutes);
     registerValue("fuelRange", fuelRange);
     registerValue("fuelAtWaypoint", fuelAtWaypoint);

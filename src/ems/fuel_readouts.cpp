@@ -6,10 +6,8 @@
 #include "gfx/palette.h"
 #include "gfx/text.h"
 #include "gfx/value_box.h"
+#include "records/setting_choices.h"
 #include "records/working_state.h"
-
-// A fuel unit beyond the six reads as litres and statute miles, the default.
-static uint8_t fuelUnitIndex() { return unitSettings.fuelUnit < 6 ? unitSettings.fuelUnit : 0; }
 
 const char* fuelDistanceUnitLabel() {
     static const char* const labels[3] = {"sm", "nm", "km"};

@@ -2,6 +2,7 @@
 
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
+#include "ems/fuel_flow.h"
 #include "platform/host_flags.h"
 #include "records/timer_state.h"
 #include "records/working_state.h"
@@ -32,6 +33,9 @@ void slowBlock() {
 
     // 7. Engine time, while engine data arrive and the engine turns fast enough.
     if (telmConnected == 1 && (int64_t)rpm1 >= (int64_t)unitSettings.hobbsMinRpm) countEngineTime();
+
+    // Four seconds of fuel flow for the totals and the calculated tanks, counted by the next frame.
+    countFuelTime();
 }
 
 void Timer1Timer() {

@@ -6,6 +6,8 @@
 #include "airdata/airdata.h"
 #include "ems/analog_inputs.h"
 #include "ems/engine_speed.h"
+#include "ems/fuel_flow.h"
+#include "ems/fuel_tanks.h"
 #include "ems/manifold_pressure.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
@@ -89,6 +91,7 @@ static void powerOnSequence() {
 
     // 12. RPM seed, flow period, navigation files.
     seedRpm1();
+    flowPeriod = flowPeriodPowerOn;
     navigationPowerOn();
 
     // 13. Simulated position.
@@ -102,9 +105,12 @@ void processEngineChannels() {
     processMap();
     processCjc();
     for (uint8_t channel = 0; channel < thermocoupleChannels; channel++) processThermocouple(channel);
-    // [fuel] Fuel level 1, then fuel level 2, go here.
+    // [fuel] Fuel level 1, then fuel level 2.
+    processTank1();
+    processTank2();
     processRpm1();
-    // [fuel] Fuel flow goes here.
+    // [fuel] Fuel flow, the calculated tanks, the totals and range.
+    processFuel();
 
     // 5. The four analog inputs by their input modes; a slot that is OFF has its alarm held clear.
     for (uint8_t slot = 0; slot < analogSlots; slot++) processAnalogInput(slot);

@@ -11,12 +11,17 @@ char activeWaypointName[waypointNameSize];
 uint32_t distanceKm;
 int32_t eteSeconds;
 
-uint32_t kmToDistanceUnit(uint32_t km) {
-    switch (unitSettings.speedUnit) {
-    case 1: return km;
-    case 2: return (uint32_t)((double)km * 0.5399);
+uint32_t kmToDistance(uint32_t km, uint8_t distanceUnit) {
+    switch (distanceUnit) {
+    case distanceKilometres: return km;
+    case distanceNauticalMiles: return (uint32_t)((double)km * 0.5399);
     default: return (uint32_t)((double)km * 0.6214);  // statute miles, also for a unit out of range
     }
+}
+
+uint32_t kmToDistanceUnit(uint32_t km) {
+    // mph, km/h and kts fly statute miles, kilometres and nautical miles.
+    return kmToDistance(km, unitSettings.speedUnit);
 }
 
 static bool timesKnown() { return gpsSpeedMph != 0 && gpsPositionValid == 1; }

@@ -10,6 +10,10 @@ extern char activeWaypointName[waypointNameSize];  // the waypoint flown to; may
 extern uint32_t distanceKm;                        // great-circle distance to it, whole km
 extern int32_t eteSeconds;                         // time en route, seconds; 0 when it cannot be computed
 
+// Whole kilometres in statute miles, kilometres or nautical miles; the one conversion that the
+// leg and the fuel figures share, so that both read alike in the same unit.
+enum : uint8_t { distanceStatuteMiles = 0, distanceKilometres = 1, distanceNauticalMiles = 2 };
+uint32_t kmToDistance(uint32_t km, uint8_t distanceUnit);
 // Whole kilometres in the distance unit of the speed unit: statute miles, km or nautical miles.
 uint32_t kmToDistanceUnit(uint32_t km);
 // "h:mm" of the time en route at the GPS ground speed, or "--:--"; sets eteSeconds.

@@ -5,8 +5,6 @@
 
 uint8_t fuelArrangement;
 
-enum : uint8_t { tankSender = 0, tankCalculated = 1, tankOff = 2 };
-
 void deriveFuelArrangement() {
     // Any non-zero flow flag counts as on: a recalled settings image may hold other values.
     bool f1 = unitSettings.flow1On != 0, f2 = unitSettings.flow2On != 0;

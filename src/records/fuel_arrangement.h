@@ -5,6 +5,9 @@
 
 extern uint8_t fuelArrangement;  // arrangement code 0..14
 
+// tank1Mode, tank2Mode.
+enum : uint8_t { tankSender = 0, tankCalculated = 1, tankOff = 2 };
+
 // Derives fuelArrangement from the fuel settings (and, for some arrangements, adjusts the
 // litre resolution or copies the K-factor of the sender that is on to the other one).
 void deriveFuelArrangement();

@@ -13,6 +13,7 @@ uint8_t vsiUnitIndex() { return indexOr(unitSettings.vsiUnit, 2, 0); }
 uint8_t vsiScaleIndex() { return indexOr(unitSettings.vsiScale, 3, 1); }
 uint8_t cdiScaleIndex() { return indexOr(unitSettings.cdiScale, 4, 3); }
 uint8_t compassTapeIndex() { return indexOr(unitSettings.compassTape, 3, 1); }
+uint8_t fuelUnitIndex() { return indexOr(unitSettings.fuelUnit, 6, 0); }
 
 uint16_t asiSpanFloored() {
     uint16_t span = unitSettings.asiSpan;

@@ -12,6 +12,7 @@ uint8_t vsiUnitIndex();       // 0 ft/min, 1 m/s
 uint8_t vsiScaleIndex();      // 0, 1, 2: 1000, 2000, 4000 ft/min (5, 10, 20 m/s)
 uint8_t cdiScaleIndex();      // 0..3: 1, 2, 5, 10 distance units full scale
 uint8_t compassTapeIndex();   // 0 numeric, 1 mixed, 2 cardinal
+uint8_t fuelUnitIndex();      // 0..5: LITRE/SM, GAL/SM, LITRE/NM, GAL/NM, LITRE/KM, GAL/KM
 
 // The airspeed span and the part of it in view divide the scale: below the minimum their setup
 // page allows (10) they read as that minimum.

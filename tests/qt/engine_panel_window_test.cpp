@@ -6,6 +6,8 @@
 
 #include "ems/analog_inputs.h"
 #include "ems/engine_speed.h"
+#include "ems/fuel_flow.h"
+#include "ems/fuel_tanks.h"
 #include "ems/manifold_pressure.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
@@ -24,6 +26,9 @@ TEST(EnginePanelWindow, MovingAnEmsSliderChangesItsMeasuredValue) {
     applySettingsDefaults();
     applyCalibrationDefaults();
     unitSettings.currentDisplay = 1;
+    unitSettings.tank2Mode = 0;  // SENDER, like tank 1
+    unitSettings.tank1Filter = unitSettings.tank2Filter = 0;
+    flowPeriod = flowPeriodPowerOn;  // as power-on sets it
     currentPage = idlePage;
     struct {
         const char* bar;
@@ -41,6 +46,10 @@ TEST(EnginePanelWindow, MovingAnEmsSliderChangesItsMeasuredValue) {
         {"ScrollBar28", 2048, [] { return (int32_t)generic[3]; }, 50},
         {"ScrollBar43", 2048, [] { return (int32_t)fuelPressure; }, 50},
         {"ScrollBar42", 1000, [] { return (int32_t)mainCurrent; }, 27},
+        {"ScrollBar29", 35, [] { return (int32_t)fuelFlow1; }, 180},
+        {"ScrollBar31", 35, [] { return (int32_t)fuelFlow2; }, 180},
+        {"ScrollBar30", 400, [] { return (int32_t)fuelLevel1; }, 30},
+        {"ScrollBar32", 600, [] { return (int32_t)fuelLevel2; }, 13},
     };
     for (auto& c : cases) {
         QScrollBar* bar = w.findChild<QScrollBar*>(c.bar);
