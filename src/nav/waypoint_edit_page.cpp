@@ -176,13 +176,13 @@ static bool format0() { return positionFormatIndex() == 0; }
 static bool format1() { return positionFormatIndex() == 1; }
 static bool format2() { return positionFormatIndex() == 2; }
 
-static const char* const positionDoc = "N/S (E/W) at the first place, then each digit 0..9; the cursor passes over the signs";
-
 #define POSITION_ROW(rowLabel, rowField, isLongitude, inFormat, shownIn, stepper, whenText)                    \
     {.label = rowLabel, .kind = rowText, .field = SETUP_VALUE(rowField),                                      \
      .max = positionTextLength(isLongitude, inFormat), .format = isLongitude ? longitudeText : latitudeText,   \
      .shown = shownIn, .edit = stepper, .cursorSkips = positionCursorSkips(isLongitude, inFormat),             \
-     .doc = positionDoc, .when = whenText}
+     .doc = isLongitude ? "E or W, then each digit 0..9 (up to 999 degrees; SAVE keeps to 180)"              \
+                        : "N or S, then each digit 0..9 (up to 99 degrees; SAVE keeps to 90)",                \
+     .when = whenText}
 
 static const SetupRow editorRows[] = {
     {.label = "WAYPOINT TYPE: ", .kind = rowChoice, .field = SETUP_VALUE(wptEditType), .min = 0,
