@@ -4,20 +4,18 @@
 // window, hidden types and its pushes, and the pictures of the README.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
-#include "host/headless/png_writer.h"
 #include "nav/goto_nearest_page.h"
 #include "nav/position_text.h"
 #include "nav/waypoint_edit_page.h"
 #include "nav/waypoint_list_page.h"
 #include "nav/waypoint_setup_page.h"
 #include "nav/waypoint_types_page.h"
-#include "png_reader.h"
+#include "screen_file.h"
 #include "ui/kit/file_error_page.h"
 #include "ui/main_menu.h"
 #include "waypoint_fixture.h"
@@ -53,25 +51,6 @@ class WaypointSetup : public WaypointCard {
             frame();
             EXPECT_EQ(keyCode, 0);
         }
-    }
-    // White pixels of a soft key's caption (slot 0..4).
-    static int32_t captionPixels(int32_t slot) {
-        static const int16_t left[5] = {1, 75, 149, 223, 297};
-        int32_t n = 0;
-        for (int32_t y = 252; y < 272; y++)
-            for (int32_t x = left[slot]; x < left[slot] + 72; x++) n += frameBuffer[y * screenWidth + x] == colourWhite;
-        return n;
-    }
-    // The list rows (0..10) holding red pixels, as the last frame drew them.
-    static std::vector<int32_t> redRows() {
-        std::vector<int32_t> rows;
-        for (int32_t r = 0; r < 11; r++) {
-            bool red = false;
-            for (int32_t y = 50 + 18 * r; y < 62 + 18 * r; y++)
-                for (int32_t x = 0; x < 460; x++) red = red || frameBuffer[y * screenWidth + x] == colourRed;
-            if (red) rows.push_back(r);
-        }
-        return rows;
     }
     static std::vector<WaypointRecord> numberedWaypoints(int32_t n) {
         std::vector<WaypointRecord> records;
@@ -685,21 +664,7 @@ TEST_F(WaypointSetup, PicturesOfTheReadme) {
         SetUp();
         s.prepare();
         frame();
-        std::string name = std::string(s.file) + ".png";
-        ASSERT_TRUE(writeIndexedPng((std::string(EFIS_BINARY_DIR) + "/" + name).c_str(), frameBuffer, screenWidth,
-                                    screenHeight, paletteRgb.data()));
-        std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + name;
-        if (std::getenv("EFIS_WRITE_SCREENS")) {
-            ASSERT_TRUE(writeIndexedPng(golden.c_str(), frameBuffer, screenWidth, screenHeight, paletteRgb.data()));
-            continue;
-        }
-        IndexedPng png;
-        ASSERT_TRUE(readIndexedPng(golden, png)) << golden << " (EFIS_WRITE_SCREENS=1 writes it)";
-        ASSERT_EQ(png.pixels.size(), sizeof frameBuffer) << name;
-        int32_t differ = 0;
-        for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != frameBuffer[i];
-        EXPECT_EQ(differ, 0) << name << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR
-                             << "/" << name << " and write it with EFIS_WRITE_SCREENS=1 if it is right";
+        expectScreen(s.file);
     }
 }
 

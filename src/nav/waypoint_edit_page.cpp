@@ -7,7 +7,6 @@
 #include "nav/gps_state.h"
 #include "nav/user_waypoints.h"
 #include "nav/waypoint_setup_page.h"
-#include "platform/host_flags.h"
 #include "records/setting_choices.h"
 #include "ui/kit/file_error_page.h"
 #include "ui/kit/setup_toolkit.h"
@@ -99,22 +98,14 @@ static void prepareAtPresentPosition(uint8_t mode) {
 void openWaypointEditor() { openSetupPage(waypointEditPage); }
 
 void openNewWaypoint() {
-    if (sdCardMounted != 1) {
-        returnPage = waypointSetupPage;
-        currentPage = insertCardPage;
-        return;
-    }
+    if (!cardOrNotice(waypointSetupPage)) return;
     prepareAtPresentPosition(wptModeNew);
     openWaypointEditor();
 }
 
 void prepareMarkWaypoint() {
     overlayCountdown = 0;  // the quick menu closes, and stays closed when DONE returns
-    if (sdCardMounted != 1) {
-        returnPage = mainScreenHandler;
-        currentPage = insertCardPage;
-        return;
-    }
+    if (!cardOrNotice(mainScreenHandler)) return;
     prepareAtPresentPosition(wptModeMark);
     openWaypointEditor();
 }
@@ -123,11 +114,7 @@ void prepareMarkWaypoint() {
 // here with everything entered.
 static void saveEditor() {
     editMode = 0;
-    if (sdCardMounted != 1) {
-        returnPage = waypointEditPage;
-        currentPage = insertCardPage;
-        return;
-    }
+    if (!cardOrNotice(waypointEditPage)) return;
     closeUserWaypoints();
     uint8_t mode = wptEditMode;
     if (saveUserWaypoint() != CardResult::ok) {

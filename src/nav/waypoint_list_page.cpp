@@ -32,17 +32,13 @@ static void showEntry() {
 }
 
 void openWaypointList(uint8_t mode) {
-    if (sdCardMounted != 1) {
-        returnPage = waypointSetupPage;
-        currentPage = insertCardPage;
-        return;
-    }
+    if (!cardOrNotice(waypointSetupPage)) return;
     openUserWaypoints();
     if (userWaypointCount == 0) {
         closeUserWaypoints();  // nothing to list: WAYPOINT SETUP stays
         return;
     }
-    wptListMode = mode == wptModeView || mode == wptModeDelete ? mode : wptModeEdit;
+    wptListMode = mode == wptModeView || mode == wptModeDelete ? mode : (uint8_t)wptModeEdit;
     wptListEntry = 0;
     editMode = 0;
     showEntry();
@@ -133,12 +129,7 @@ void waypointListPage() {
         break;
     case 2: leaveList(); break;
     case 6:
-        if (sdCardMounted != 1) {
-            returnPage = waypointListPage;
-            currentPage = insertCardPage;
-        } else if (rows) {
-            chooseEntry();
-        }
+        if (cardOrNotice(waypointListPage) && rows) chooseEntry();
         break;
     default:
         // Nothing to move through while no row is shown.
