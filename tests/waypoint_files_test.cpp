@@ -293,15 +293,18 @@ TEST_F(NearestList, UserFileOfWholeRecords) {
     EXPECT_EQ(userWaypointCount, 2u);  // the intersection is not shown
     EXPECT_EQ(names(), (std::vector<std::string>{"ONE", "THREE"}));
     EXPECT_EQ(nearestFileOffset[1], 96);
-    // The window of the file: types as stored, from a file index on.
+    // The waypoint list's window: the records of shown types from the first-th of them on, types
+    // as stored, each with its own place in the file.
     loadUserWindow(1);
-    ASSERT_EQ(pageListCount, 2);
-    EXPECT_EQ(std::string(pageList[0].name, 3), "TWO");
-    EXPECT_EQ(pageList[0].type, 7);
-    loadUserWindow(3);
+    ASSERT_EQ(pageListCount, 1);
+    EXPECT_EQ(std::string(pageList[0].name, 5), "THREE");
+    EXPECT_EQ(pageList[0].type, waypointTypeAirport);
+    EXPECT_EQ(userWindowIndex[0], 2);
+    loadUserWindow(2);
     EXPECT_EQ(pageListCount, 0);
     loadUserWindow(-5);
-    EXPECT_EQ(pageListCount, 3);
+    EXPECT_EQ(pageListCount, 2);
+    EXPECT_EQ(userWindowIndex[1], 2);
     std::vector<WaypointRecord> many;
     for (int32_t i = 0; i < 30; i++) many.push_back(wpt(numbered("W", i).c_str(), 1, 1));
     writeUserFile(many);

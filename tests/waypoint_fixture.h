@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/palette.h"
+#include "gfx/primitives.h"
 #include "nav/gps_state.h"
 #include "nav/nav_database.h"
 #include "nav/navigation.h"
@@ -49,6 +51,27 @@ inline std::string numbered(const char* prefix, int32_t n) {
     char text[16];
     std::snprintf(text, sizeof text, "%s%d", prefix, (int)n);
     return text;
+}
+
+// White pixels of a soft key's caption (slot 0..4) in the last frame.
+inline int32_t captionPixels(int32_t slot) {
+    static const int16_t left[5] = {1, 75, 149, 223, 297};
+    int32_t n = 0;
+    for (int32_t y = 252; y < 272; y++)
+        for (int32_t x = left[slot]; x < left[slot] + 72; x++) n += frameBuffer[y * screenWidth + x] == colourWhite;
+    return n;
+}
+
+// The list rows (0..10, the first at row top) that hold red pixels in the last frame.
+inline std::vector<int32_t> redRows(int16_t top = 50) {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < 11; r++) {
+        bool red = false;
+        for (int32_t y = top + 18 * r; y < top + 18 * r + 12 && y < 250; y++)
+            for (int32_t x = 0; x < 460; x++) red = red || frameBuffer[y * screenWidth + x] == colourRed;
+        if (red) rows.push_back(r);
+    }
+    return rows;
 }
 
 class WaypointCard : public ::testing::Test {

@@ -34,25 +34,6 @@ class WaypointPages : public WaypointCard {
         frame(2);
         frame();
     }
-    // The list rows (0..10) that hold red pixels, as the last frame drew them.
-    static std::vector<int32_t> redRows(int16_t top = 50) {
-        std::vector<int32_t> rows;
-        for (int32_t r = 0; r < 11; r++) {
-            bool red = false;
-            for (int32_t y = top + 18 * r; y < top + 18 * r + 12 && y < 250; y++)
-                for (int32_t x = 0; x < 460; x++) red = red || frameBuffer[y * screenWidth + x] == colourRed;
-            if (red) rows.push_back(r);
-        }
-        return rows;
-    }
-    // White pixels of a soft key's caption (slot 0..4).
-    static int32_t captionPixels(int32_t slot) {
-        static const int16_t left[5] = {1, 75, 149, 223, 297};
-        int32_t n = 0;
-        for (int32_t y = 252; y < 272; y++)
-            for (int32_t x = left[slot]; x < left[slot] + 72; x++) n += frameBuffer[y * screenWidth + x] == colourWhite;
-        return n;
-    }
     static std::string rowName(int32_t row) {
         char name[waypointNameTextSize];
         waypointNameText(pageList[row], name);

@@ -12,8 +12,13 @@
 #include "nav/nearest_list.h"
 #include "nav/nmea_link.h"
 #include "nav/user_waypoints.h"
+#include "nav/waypoint_edit_page.h"
+#include "nav/waypoint_list_page.h"
+#include "nav/waypoint_setup_page.h"
+#include "nav/waypoint_types_page.h"
 #include "nav/waypoint_search_page.h"
 #include "platform/state_registry.h"
+#include "ui/kit/setup_toolkit.h"
 
 static std::deque<std::string> slotNames; // "satellites[3].azimuth", built once at start-up
 
@@ -56,6 +61,24 @@ void registerNavState() {
     registerValue("searchListMode", searchListMode);
     registerValue("searchPending", searchPending);
     registerValue("searchResultCount", searchResultCount);
+    // The pilot's own waypoints: the setup pages, the editor and the list.
+    registerSetupPage(waypointSetup);
+    registerSetupPage(waypointTypes);
+    registerSetupPage(waypointEditorPage());
+    registerHandler("waypointListPage", waypointListPage);
+    registerValue("wptEditMode", wptEditMode);
+    registerValue("wptEditType", wptEditType);
+    registerValue("wptEditName", wptEditName);
+    registerValue("wptEditDesc", wptEditDesc);
+    registerValue("wptEditLatText", wptEditLatText);
+    registerValue("wptEditLonText", wptEditLonText);
+    registerValue("wptEditElevation", wptEditElevation);
+    registerValue("wptEditCursor", editCursor);  // the toolkit's text cursor, under the editor's name
+    registerValue("wptEditFileIndex", wptEditFileIndex);
+    registerValue("wptListMode", wptListMode);
+    registerValue("wptListEntry", wptListEntry);
+    registerValue("wptListTop", wptListTop);
+    registerValue("userWindowIndex", userWindowIndex);
     registerHandler("gotoNearestPage", gotoNearestPage);
     registerHandler("waypointSearchPage", waypointSearchPage);
     registerValue("gpsLatitude", gpsLatitude);

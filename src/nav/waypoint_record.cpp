@@ -55,22 +55,21 @@ void waypointDescText(const WaypointRecord& record, char out[waypointDescTextSiz
 
 uint8_t waypointTypeShown(uint8_t type) {
     switch (type) {
-    case waypointTypeWaypoint: return unitSettings.showWaypoints == 1;
+    case waypointTypeWaypoint: return unitSettings.showWaypoints != 0;
     case waypointTypeAirport:
     case waypointTypeMajorAirport:
     case waypointTypeAirfield:
     case waypointTypePrivateAirfield:
-    case waypointTypeUltralightField: return unitSettings.showAirports == 1;
-    case waypointTypeSeaplaneBase: return unitSettings.showSeaplaneBases == 1;
-    case waypointTypeHeliport: return unitSettings.showHeliports == 1;
+    case waypointTypeUltralightField: return unitSettings.showAirports != 0;
+    case waypointTypeSeaplaneBase: return unitSettings.showSeaplaneBases != 0;
+    case waypointTypeHeliport: return unitSettings.showHeliports != 0;
     default: return 0;
     }
 }
 
-const char* waypointTypeText(uint8_t type) {
-    static const char* const texts[waypointTypeCount] = {
-        "WAYPOINT", "AIRPORT",  "MAJOR AIRPORT", "SEAPLANE BASE", "AIRFIELD", "PRIVATE AIRFIELD", "ULTRALIGHT FIELD",
-        "INTERSECTION", "HELIPORT", "TACAN", "NDB/DME", "NDB", "VOR/DME", "VORTAC", "FAN MARKER", "VOR", "REP-PT",
-        "LFR", "UHF-NDB", "M-NDB", "M-NDB/DME", "LOM", "LMM", "LOC/SDF", "MLS/ISMLS", "OTHER NAV"};
-    return type < waypointTypeCount ? texts[type] : "?";
-}
+const char* const waypointTypeTexts[waypointTypeCount] = {
+    "WAYPOINT", "AIRPORT",  "MAJOR AIRPORT", "SEAPLANE BASE", "AIRFIELD", "PRIVATE AIRFIELD", "ULTRALIGHT FIELD",
+    "INTERSECTION", "HELIPORT", "TACAN", "NDB/DME", "NDB", "VOR/DME", "VORTAC", "FAN MARKER", "VOR", "REP-PT",
+    "LFR", "UHF-NDB", "M-NDB", "M-NDB/DME", "LOM", "LMM", "LOC/SDF", "MLS/ISMLS", "OTHER NAV"};
+
+const char* waypointTypeText(uint8_t type) { return type < waypointTypeCount ? waypointTypeTexts[type] : "?"; }

@@ -48,7 +48,9 @@ void waypointDescText(const WaypointRecord& record, char out[waypointDescTextSiz
 
 // 1 when the lists take records of this type under the display-type settings: user waypoints,
 // airports and airfields, seaplane bases, heliports. Every other type never appears in a list.
+// A setting reads as SHOW when it is not 0, as WAYPOINT TYPE shows it.
 uint8_t waypointTypeShown(uint8_t type);
 
-// The type's text as WAYPOINT TYPE shows it; "?" beyond the table.
+// The types' texts as WAYPOINT TYPE shows them, and one of them; "?" beyond the table.
+extern const char* const waypointTypeTexts[waypointTypeCount];
 const char* waypointTypeText(uint8_t type);

@@ -125,7 +125,7 @@ std::string buildTable() {
                 if (k) steps.append(", ");
                 steps.append(page.steps->labels[k] ? page.steps->labels[k] : std::to_string(page.steps->cycle[k]));
             }
-            line("*key 3*", "`stepMultiplier`", cell(steps), "");
+            line("*key " + std::to_string(page.steps->key) + "*", "`stepMultiplier`", cell(steps), "");
         }
         if (page.doc) line(page.rows ? "*the page*" : "", "", cell(page.doc), "");
         if (firstLine) line("", "", "", "");

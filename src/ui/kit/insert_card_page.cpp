@@ -2,6 +2,7 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "platform/host_flags.h"
 #include "ui/kit/page.h"
 
 void insertCardPage() {
@@ -12,4 +13,11 @@ void insertCardPage() {
     drawText(240, 138, "SD CARD", 16, alignCentre, colourWhite);
     if (keyCode != 0) currentPage = returnPage ? returnPage : mainScreenHandler;
     keyCode = 0;
+}
+
+bool cardOrNotice(PageHandler returnTo) {
+    if (sdCardMounted == 1) return true;
+    returnPage = returnTo;
+    currentPage = insertCardPage;
+    return false;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/state_registry.h"
+#include "ui/kit/file_error_page.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
 
@@ -13,6 +14,7 @@ void registerUiKitState() {
     registerHandler("confirmationPage", confirmationPage);
     registerHandler("messageWordsPage", messageWordsPage);
     registerHandler("insertCardPage", insertCardPage);
+    registerHandler("fileErrorPage", fileErrorPage);
     registerValue("waypointPageMode", waypointPageMode);
     registerValue("overlayCountdown", overlayCountdown);
     registerValue("selectedRow", selectedRow);

@@ -42,3 +42,6 @@ void messagePage();
 // "INSERT" over "SD CARD": a page that needs the memory card shows it when none is mounted; any
 // key goes on to returnPage (the main screen when none is set).
 void insertCardPage();
+// True when the memory card is mounted; otherwise shows the insert-card notice, which goes back
+// to returnTo, and is false.
+bool cardOrNotice(PageHandler returnTo);

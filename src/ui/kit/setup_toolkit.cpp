@@ -106,11 +106,12 @@ void drawTextEditRow(int8_t row, const char* label, const char* text, uint8_t le
     int16_t valueX = textEndX;
     drawText(valueX, y, text, 8, 1, highlighted ? colourRed : colourWhite);
     if (!highlighted || editMode != 1) return;
-    // Again one character at a time, so that the one under the cursor stands out.
+    // Again one character at a time, so that the one under the cursor stands out (a text shown
+    // longer than its editable part, such as a position and its degree sign, goes white after it).
     int16_t x = valueX;
-    for (uint8_t i = 0; i < length && text[i] != 0; i++) {
+    for (uint8_t i = 0; i < 255 && text[i] != 0; i++) {
         const char one[2] = {text[i], 0};
-        drawText(x, y, one, 8, 1, i == editCursor ? colourRed : colourWhite);
+        drawText(x, y, one, 8, 1, i == editCursor && i < length ? colourRed : colourWhite);
         x = textEndX;
     }
 }
@@ -126,7 +127,10 @@ void drawListScrollBar(int16_t selected, int16_t count) {
     fillBox(465, (int16_t)top, 475, (int16_t)bottom, colourWhite);
 }
 
-static void drawStepCaption(const char* text) { drawText(keyCaptionX[2], keyCaptionY, text, 8, 0, colourWhite); }
+static void drawStepCaptionIn(uint8_t slot, const char* text) {
+    drawText(keyCaptionX[slot < 5 ? slot : 2], keyCaptionY, text, 8, 0, colourWhite);
+}
+static void drawStepCaption(const char* text) { drawStepCaptionIn(2, text); }
 
 void drawStepLabel(uint8_t row) {
     if (row != selectedRow) return;
@@ -475,7 +479,7 @@ static void drawPolicyLabel(const StepPolicy& policy, const SetupRow& row, uint8
         at = 0;
     }
     if (policy.labels[0]) {
-        if (policy.labels[at]) drawStepCaption(policy.labels[at]);
+        if (policy.labels[at]) drawStepCaptionIn((uint8_t)(policy.key - 1), policy.labels[at]);
     } else if (row.decimals == 1) {
         drawStepLabelTenths(position);
     } else if (row.decimals == 2) {
@@ -509,6 +513,9 @@ static void multiplierKey(const SetupPage& page, const uint8_t* shown, uint8_t c
         stepMultiplierNext();
     }
 }
+
+// The soft key that steps the page's multiplier.
+static uint8_t stepKey(const SetupPage& page) { return page.steps ? page.steps->key : 3; }
 
 static void leavePage(const SetupPage& page) {
     editMode = 0;
@@ -593,7 +600,8 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
     else if (selectedRow >= n) selectedRow = (uint8_t)(n - 1);
     if (n > 0 && !selectable(page.rows[shown[selectedRow]])) selectedRow = nextSelectable(page, shown, n, selectedRow, -1);
     listTop = n > visibleRows && selectedRow >= visibleRows ? (uint8_t)(selectedRow - (visibleRows - 1)) : 0;
-    if (n > 0 && (page.rows[shown[selectedRow]].kind == rowAction || !selectable(page.rows[shown[selectedRow]])))
+    if (n > 0 && (page.viewOnly || page.rows[shown[selectedRow]].kind == rowAction ||
+                  !selectable(page.rows[shown[selectedRow]])))
         editMode = 0;
 
     // 3. The rows and the step label of the highlighted numeric row.
@@ -608,7 +616,7 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
             if (row.kind == rowText) drawTextEditRow((int8_t)visible, label, value, textLength(row));
             else drawListRow((int8_t)visible, label, value);
         }
-        if (k != selectedRow || !takesMultiplier(row)) continue;
+        if (k != selectedRow || !takesMultiplier(row) || page.viewOnly) continue;
         if (page.steps) drawPolicyLabel(*page.steps, row, k);
         else if (row.decimals == 1) drawStepLabelTenths(k);
         else if (row.decimals == 2) drawStepLabelHundredths(k);
@@ -639,16 +647,20 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
     case 3:
         if (page.keyFlags & setupKeySave) {
             if (page.save) page.save();
-        } else if (n > 0) {
+        } else if (n > 0 && stepKey(page) == 3 && !page.viewOnly) {
             multiplierKey(page, shown, n);
         }
         break;
     case 4:
     case 5:
-        if (page.extraKey && page.extraKey->key == key && page.extraKey->action) page.extraKey->action();
+        if (stepKey(page) == key) {
+            if (n > 0 && !page.viewOnly) multiplierKey(page, shown, n);
+        } else if (page.extraKey && page.extraKey->key == key && page.extraKey->action) {
+            page.extraKey->action();
+        }
         break;
     case 6:
-        if (n > 0) editRow(page, page.rows[shown[selectedRow]], 6);
+        if (n > 0 && !page.viewOnly) editRow(page, page.rows[shown[selectedRow]], 6);
         break;
     case 7:
     case 8:

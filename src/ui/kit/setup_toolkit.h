@@ -153,6 +153,7 @@ struct StepPolicy {
     const char* labels[6] = {};   // caption of each multiplier, over key 3 while a row that takes it is highlighted
     uint8_t anyRow = 0;           // 1: key 3 acts whatever row is highlighted; 0: only on rows that take it
     void (*fixup)() = nullptr;    // each frame before the rows are drawn (a unit that changes the step)
+    uint8_t key = 3;              // the soft key that steps it, whose slot shows its label (4 or 5 need labels)
 };
 
 // A live reading on a setup page: one line at a fixed place, drawn every frame.
@@ -199,6 +200,7 @@ struct SetupPage {
     void (*open)() = nullptr;         // opens it as its menu cell or parent row does
     const char* reached = nullptr;    // README: how the pilot reaches it
     const char* doc = nullptr;        // README: what a page without rows shows
+    uint8_t viewOnly = 0;             // 1: the rows are shown and the knob moves over them, nothing is edited
 };
 
 constexpr uint8_t maxSetupRows = 40;  // rows a table may hold
