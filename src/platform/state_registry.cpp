@@ -41,7 +41,13 @@ StateHandler findHandler(const char* name) {
     return nullptr;
 }
 
-static size_t elementSize(StateType type) {
+int32_t stateEntryCount() { return (int32_t)stateEntries.size(); }
+
+const StateEntry* stateEntryAt(int32_t index) {
+    return index >= 0 && index < stateEntryCount() ? &stateEntries[(size_t)index] : nullptr;
+}
+
+size_t stateElementSize(StateType type) {
     switch (type) {
     case StateType::U8:
     case StateType::I8:
@@ -81,7 +87,7 @@ bool resolveState(const char* name, StateEntry& out) {
     base[baseLength] = 0;
     const StateEntry* e = findState(base);
     if (!e || e->type == StateType::Text || index >= e->count) return false;
-    out = {name, e->type, static_cast<const char*>(e->address) + index * elementSize(e->type), 1};
+    out = {name, e->type, static_cast<const char*>(e->address) + index * stateElementSize(e->type), 1};
     return true;
 }
 
@@ -196,7 +202,7 @@ static bool parseElement(StateType type, const char* text, unsigned char* bytes,
     if (isUnsigned ? u > hi : (s < lo || (s > 0 && (unsigned long long)s > hi)))
         return fail(error, errorSize, "'%s' is out of the field's range", text);
     uint64_t raw = isUnsigned ? (uint64_t)u : (uint64_t)s;
-    std::memcpy(bytes, &raw, elementSize(type));  // little-endian: the low bytes
+    std::memcpy(bytes, &raw, stateElementSize(type));  // little-endian: the low bytes
     return true;
 }
 
@@ -221,7 +227,7 @@ bool writeState(const char* name, const char* value, char* error, size_t errorSi
     StateEntry e;
     if (!resolveState(name, e)) return fail(error, errorSize, "unknown name '%s'", name);
     unsigned char bytes[4096];
-    size_t size = e.type == StateType::Text ? e.count : elementSize(e.type) * e.count;
+    size_t size = e.type == StateType::Text ? e.count : stateElementSize(e.type) * e.count;
     if (size > sizeof bytes) return fail(error, errorSize, "'%s' is too large to set", name);
     if (e.type == StateType::Text) {
         if (!parseText(value, bytes, size, error, errorSize)) return false;
@@ -235,7 +241,7 @@ bool writeState(const char* name, const char* value, char* error, size_t errorSi
             if (length >= sizeof one) return fail(error, errorSize, "'%s' is not a value", value);
             std::memcpy(one, p, length);
             one[length] = 0;
-            if (!parseElement(e.type, one, bytes + i * elementSize(e.type), error, errorSize)) return false;
+            if (!parseElement(e.type, one, bytes + i * stateElementSize(e.type), error, errorSize)) return false;
             if (i + 1 < e.count) {
                 if (!comma) return fail(error, errorSize, "'%s' has too few elements for '%s'", value, name);
                 p = comma + 1;
