@@ -9,6 +9,7 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/headless/png_writer.h"
+#include "png_reader.h"
 
 inline void writeScreen(const char* name) {
     std::string file = std::string(name) + ".png";
@@ -18,4 +19,19 @@ inline void writeScreen(const char* name) {
         ASSERT_TRUE(writeIndexedPng((std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + file).c_str(), frameBuffer,
                                     screenWidth, screenHeight, paletteRgb.data()));
     }
+}
+
+// Writes the present frame as NAME.png (as writeScreen does) and, unless EFIS_WRITE_SCREENS is set,
+// expects it to equal the picture of that name in docs/screens, which the README shows.
+inline void expectScreenLikeDocs(const char* name) {
+    writeScreen(name);
+    if (std::getenv("EFIS_WRITE_SCREENS")) return;
+    std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + name + ".png";
+    IndexedPng png;
+    ASSERT_TRUE(readIndexedPng(golden, png)) << golden << " (EFIS_WRITE_SCREENS=1 writes it)";
+    ASSERT_EQ(png.pixels.size(), sizeof frameBuffer) << name;
+    int32_t differ = 0;
+    for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != frameBuffer[i];
+    EXPECT_EQ(differ, 0) << name << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR << "/"
+                         << name << ".png and write it with EFIS_WRITE_SCREENS=1 if it is right";
 }
