@@ -275,6 +275,12 @@ bool parseText(const Field& f, const std::string& value, uint8_t* at, std::strin
     return true;
 }
 
+// A number as typed in a list, with any spaces around it left out ("1, 2, 3").
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
 // NAME=VALUE or NAME[i]=VALUE into the image; false with the reason otherwise.
 bool assign(const std::vector<Field>& fields, const std::string& assignment, uint8_t* image, std::string& reason) {
     size_t equals = assignment.find('=');
@@ -293,7 +299,7 @@ bool assign(const std::vector<Field>& fields, const std::string& assignment, uin
         std::vector<std::string> parts;
         for (size_t start = 0;;) {
             size_t comma = value.find(',', start);
-            parts.push_back(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            parts.push_back(trimmed(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
@@ -333,7 +339,7 @@ bool assign(const std::vector<Field>& fields, const std::string& assignment, uin
         return false;
     }
     size_t at = f->offset + std::stoul(index) * f->elementSize();
-    if (!parseElement(f->type, value, image + at, reason)) {
+    if (!parseElement(f->type, trimmed(value), image + at, reason)) {
         reason = name + ": " + reason;
         return false;
     }
