@@ -104,6 +104,15 @@ class SettingsFile : public ::testing::Test {
         press(6);
     }
     static std::string row(uint8_t i) { return i < pageRowCount ? pageRows[i] : "(none)"; }
+    // The rows or lines the last frame drew, joined by "|".
+    static std::string rows() {
+        std::string all;
+        for (uint8_t i = 0; i < pageRowCount; i++) {
+            if (i) all += '|';
+            all += pageRows[i];
+        }
+        return all;
+    }
     // What a save or recall left: the page, its return page and the row MISCELLANEOUS SETUP shows.
     static void expectOutcome(PageHandler page, uint8_t row, const std::string& what) {
         EXPECT_EQ(currentPage, page) << what;
@@ -284,12 +293,8 @@ TEST_F(SettingsFile, FailedSaveKeepsTheOldFile) {
 
 TEST_F(SettingsFile, MiscSetupRowsAndKeys) {
     frame();
-    ASSERT_EQ(pageRowCount, 5);
-    EXPECT_EQ(row(0), "WIND SPEED/DIRECTION: ON");
-    EXPECT_EQ(row(1), "AIRCRAFT REGISTRATION");
-    EXPECT_EQ(row(2), "SAVE SETTINGS TO SD CARD");
-    EXPECT_EQ(row(3), "RECALL SETTINGS FROM SD CARD");
-    EXPECT_EQ(row(4), "INFORMATION");
+    EXPECT_EQ(rows(), "WIND SPEED/DIRECTION: ON|AIRCRAFT REGISTRATION|SAVE SETTINGS TO SD CARD|"
+                      "RECALL SETTINGS FROM SD CARD|INFORMATION");
     // Row 0 toggles in edit mode; the knob moves over the five rows and wraps.
     press(6);
     press(8);
@@ -383,12 +388,8 @@ TEST_F(SettingsFile, InformationAndTheSerialNumber) {
     std::memcpy(calibration.calibrationDate, "31/12/2025X", 11);
     pushRow(4);
     frame();
-    ASSERT_EQ(pageRowCount, 5);
-    EXPECT_EQ(row(0), "MODEL: TALVOR-EFIS");
-    EXPECT_EQ(row(1), "FIRMWARE VERSION: 3.06");
-    EXPECT_EQ(row(2), "SERIAL NUMBER: 3000000000");
-    EXPECT_EQ(row(3), "AIRCRAFT REG: ABCDEFGH");
-    EXPECT_EQ(row(4), "CALIBRATION DATE: 31/12/2025");
+    EXPECT_EQ(rows(), "MODEL: TALVOR-EFIS|FIRMWARE VERSION: 3.06|SERIAL NUMBER: 3000000000|AIRCRAFT REG: ABCDEFGH|"
+                      "CALIBRATION DATE: 31/12/2025");
     serialNumber = 42;
     frame();
     EXPECT_EQ(row(2), "SERIAL NUMBER: 0000042");

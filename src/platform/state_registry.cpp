@@ -156,6 +156,21 @@ static bool fail(char* error, size_t size, const char* fmt, const char* a = "", 
     return false;
 }
 
+bool stateTypeRange(StateType type, int64_t& lo, uint64_t& hi) {
+    lo = 0;
+    switch (type) {
+    case StateType::U8: hi = UINT8_MAX; return true;
+    case StateType::U16: hi = UINT16_MAX; return true;
+    case StateType::U32: hi = UINT32_MAX; return true;
+    case StateType::U64: hi = UINT64_MAX; return true;
+    case StateType::I8: lo = INT8_MIN, hi = INT8_MAX; return true;
+    case StateType::I16: lo = INT16_MIN, hi = INT16_MAX; return true;
+    case StateType::I32: lo = INT32_MIN, hi = INT32_MAX; return true;
+    case StateType::I64: lo = INT64_MIN, hi = INT64_MAX; return true;
+    default: hi = 0; return false;
+    }
+}
+
 // One element's text into its bytes, within its type.
 static bool parseElement(StateType type, const char* text, unsigned char* bytes, char* error, size_t errorSize) {
     if (*text == 0) return fail(error, errorSize, "an empty value");
@@ -186,19 +201,9 @@ static bool parseElement(StateType type, const char* text, unsigned char* bytes,
     else s = std::strtoll(text, &end, 10);
     if (*end != 0) return fail(error, errorSize, "'%s' is not a whole number", text);
     if (errno == ERANGE) return fail(error, errorSize, "'%s' is out of range", text);
-    long long lo = 0;
-    unsigned long long hi = 0;
-    switch (type) {
-    case StateType::U8: hi = UINT8_MAX; break;
-    case StateType::U16: hi = UINT16_MAX; break;
-    case StateType::U32: hi = UINT32_MAX; break;
-    case StateType::U64: hi = UINT64_MAX; break;
-    case StateType::I8: lo = INT8_MIN, hi = INT8_MAX; break;
-    case StateType::I16: lo = INT16_MIN, hi = INT16_MAX; break;
-    case StateType::I32: lo = INT32_MIN, hi = INT32_MAX; break;
-    case StateType::I64: lo = INT64_MIN, hi = INT64_MAX; break;
-    default: break;
-    }
+    int64_t lo = 0;
+    uint64_t hi = 0;
+    stateTypeRange(type, lo, hi);
     if (isUnsigned ? u > hi : (s < lo || (s > 0 && (unsigned long long)s > hi)))
         return fail(error, errorSize, "'%s' is out of the field's range", text);
     uint64_t raw = isUnsigned ? (uint64_t)u : (uint64_t)s;

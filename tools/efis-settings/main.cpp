@@ -205,19 +205,9 @@ bool parseElement(StateType type, const std::string& text, uint8_t* at, std::str
     // Whole numbers in decimal: an optional sign, then digits only.
     size_t digits = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
     bool wellFormed = text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
-    long long lo = 0;
-    unsigned long long hi = 0;
-    switch (type) {
-    case StateType::U8: hi = UINT8_MAX; break;
-    case StateType::U16: hi = UINT16_MAX; break;
-    case StateType::U32: hi = UINT32_MAX; break;
-    case StateType::U64: hi = UINT64_MAX; break;
-    case StateType::I8: lo = INT8_MIN, hi = INT8_MAX; break;
-    case StateType::I16: lo = INT16_MIN, hi = INT16_MAX; break;
-    case StateType::I32: lo = INT32_MIN, hi = INT32_MAX; break;
-    case StateType::I64: lo = INT64_MIN, hi = INT64_MAX; break;
-    default: break;
-    }
+    int64_t lo = 0;
+    uint64_t hi = 0;
+    stateTypeRange(type, lo, hi);
     std::string range = std::to_string(lo) + ".." + std::to_string(hi) + " for " + typeName(type);
     if (!wellFormed) {
         reason = "'" + text + "' is not a whole number (" + range + ")";
@@ -227,7 +217,7 @@ bool parseElement(StateType type, const std::string& text, uint8_t* at, std::str
     bool negative = text[0] == '-';
     unsigned long long magnitude = std::strtoull(text.c_str() + digits, nullptr, 10);
     // The largest magnitude below zero is -lo (0 for an unsigned type), worked out without overflow.
-    unsigned long long limit = negative ? (unsigned long long)(-(lo + 1)) + 1 : hi;
+    uint64_t limit = negative ? (uint64_t)(-(lo + 1)) + 1 : hi;
     if (errno == ERANGE || magnitude > limit) {
         reason = "'" + text + "' is outside " + range;
         return false;

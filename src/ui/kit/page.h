@@ -42,3 +42,6 @@ void messagePage();
 // "INSERT" over "SD CARD": a page that needs the memory card shows it when none is mounted; any
 // key goes on to returnPage (the main screen when none is set).
 void insertCardPage();
+// One frame of a notice: two lines in font 16 on a red box in a white frame from x0 to x1, rows
+// 96..176; any key goes on to returnPage (the main screen when none is set).
+void runNoticePage(int16_t x0, int16_t x1, const char* first, const char* second);
