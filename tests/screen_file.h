@@ -25,19 +25,14 @@ inline void writeScreen(const char* name) {
 // The present frame is the picture docs/screens/NAME.png, pixel for pixel; the frame is written
 // into the build folder to look at, and with EFIS_WRITE_SCREENS set it becomes the picture.
 inline void expectScreen(const char* name) {
-    std::string file = std::string(name) + ".png";
-    ASSERT_TRUE(writeIndexedPng((std::string(EFIS_BINARY_DIR) + "/" + file).c_str(), frameBuffer, screenWidth,
-                                screenHeight, paletteRgb.data()));
-    std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + file;
-    if (std::getenv("EFIS_WRITE_SCREENS")) {
-        ASSERT_TRUE(writeIndexedPng(golden.c_str(), frameBuffer, screenWidth, screenHeight, paletteRgb.data()));
-        return;
-    }
+    writeScreen(name);
+    if (std::getenv("EFIS_WRITE_SCREENS")) return;
+    std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + name + ".png";
     IndexedPng png;
     ASSERT_TRUE(readIndexedPng(golden, png)) << golden << " (EFIS_WRITE_SCREENS=1 writes it)";
-    ASSERT_EQ(png.pixels.size(), sizeof frameBuffer) << file;
+    ASSERT_EQ(png.pixels.size(), sizeof frameBuffer) << name;
     int32_t differ = 0;
     for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != frameBuffer[i];
-    EXPECT_EQ(differ, 0) << file << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR << "/"
-                         << file << " and write it with EFIS_WRITE_SCREENS=1 if it is right";
+    EXPECT_EQ(differ, 0) << name << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR << "/"
+                         << name << ".png and write it with EFIS_WRITE_SCREENS=1 if it is right";
 }

@@ -41,7 +41,13 @@ StateHandler findHandler(const char* name) {
     return nullptr;
 }
 
-static size_t elementSize(StateType type) {
+int32_t stateEntryCount() { return (int32_t)stateEntries.size(); }
+
+const StateEntry* stateEntryAt(int32_t index) {
+    return index >= 0 && index < stateEntryCount() ? &stateEntries[(size_t)index] : nullptr;
+}
+
+size_t stateElementSize(StateType type) {
     switch (type) {
     case StateType::U8:
     case StateType::I8:
@@ -81,7 +87,7 @@ bool resolveState(const char* name, StateEntry& out) {
     base[baseLength] = 0;
     const StateEntry* e = findState(base);
     if (!e || e->type == StateType::Text || index >= e->count) return false;
-    out = {name, e->type, static_cast<const char*>(e->address) + index * elementSize(e->type), 1};
+    out = {name, e->type, static_cast<const char*>(e->address) + index * stateElementSize(e->type), 1};
     return true;
 }
 
@@ -150,6 +156,21 @@ static bool fail(char* error, size_t size, const char* fmt, const char* a = "", 
     return false;
 }
 
+bool stateTypeRange(StateType type, int64_t& lo, uint64_t& hi) {
+    lo = 0;
+    switch (type) {
+    case StateType::U8: hi = UINT8_MAX; return true;
+    case StateType::U16: hi = UINT16_MAX; return true;
+    case StateType::U32: hi = UINT32_MAX; return true;
+    case StateType::U64: hi = UINT64_MAX; return true;
+    case StateType::I8: lo = INT8_MIN, hi = INT8_MAX; return true;
+    case StateType::I16: lo = INT16_MIN, hi = INT16_MAX; return true;
+    case StateType::I32: lo = INT32_MIN, hi = INT32_MAX; return true;
+    case StateType::I64: lo = INT64_MIN, hi = INT64_MAX; return true;
+    default: hi = 0; return false;
+    }
+}
+
 // One element's text into its bytes, within its type.
 static bool parseElement(StateType type, const char* text, unsigned char* bytes, char* error, size_t errorSize) {
     if (*text == 0) return fail(error, errorSize, "an empty value");
@@ -180,23 +201,13 @@ static bool parseElement(StateType type, const char* text, unsigned char* bytes,
     else s = std::strtoll(text, &end, 10);
     if (*end != 0) return fail(error, errorSize, "'%s' is not a whole number", text);
     if (errno == ERANGE) return fail(error, errorSize, "'%s' is out of range", text);
-    long long lo = 0;
-    unsigned long long hi = 0;
-    switch (type) {
-    case StateType::U8: hi = UINT8_MAX; break;
-    case StateType::U16: hi = UINT16_MAX; break;
-    case StateType::U32: hi = UINT32_MAX; break;
-    case StateType::U64: hi = UINT64_MAX; break;
-    case StateType::I8: lo = INT8_MIN, hi = INT8_MAX; break;
-    case StateType::I16: lo = INT16_MIN, hi = INT16_MAX; break;
-    case StateType::I32: lo = INT32_MIN, hi = INT32_MAX; break;
-    case StateType::I64: lo = INT64_MIN, hi = INT64_MAX; break;
-    default: break;
-    }
+    int64_t lo = 0;
+    uint64_t hi = 0;
+    stateTypeRange(type, lo, hi);
     if (isUnsigned ? u > hi : (s < lo || (s > 0 && (unsigned long long)s > hi)))
         return fail(error, errorSize, "'%s' is out of the field's range", text);
     uint64_t raw = isUnsigned ? (uint64_t)u : (uint64_t)s;
-    std::memcpy(bytes, &raw, elementSize(type));  // little-endian: the low bytes
+    std::memcpy(bytes, &raw, stateElementSize(type));  // little-endian: the low bytes
     return true;
 }
 
@@ -221,7 +232,7 @@ bool writeState(const char* name, const char* value, char* error, size_t errorSi
     StateEntry e;
     if (!resolveState(name, e)) return fail(error, errorSize, "unknown name '%s'", name);
     unsigned char bytes[4096];
-    size_t size = e.type == StateType::Text ? e.count : elementSize(e.type) * e.count;
+    size_t size = e.type == StateType::Text ? e.count : stateElementSize(e.type) * e.count;
     if (size > sizeof bytes) return fail(error, errorSize, "'%s' is too large to set", name);
     if (e.type == StateType::Text) {
         if (!parseText(value, bytes, size, error, errorSize)) return false;
@@ -235,7 +246,7 @@ bool writeState(const char* name, const char* value, char* error, size_t errorSi
             if (length >= sizeof one) return fail(error, errorSize, "'%s' is not a value", value);
             std::memcpy(one, p, length);
             one[length] = 0;
-            if (!parseElement(e.type, one, bytes + i * elementSize(e.type), error, errorSize)) return false;
+            if (!parseElement(e.type, one, bytes + i * stateElementSize(e.type), error, errorSize)) return false;
             if (i + 1 < e.count) {
                 if (!comma) return fail(error, errorSize, "'%s' has too few elements for '%s'", value, name);
                 p = comma + 1;

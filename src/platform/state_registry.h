@@ -56,6 +56,14 @@ void registerValue(const char* name, const T& value) {
                   (uint16_t)(sizeof(record.field) / sizeof(std::remove_all_extents_t<decltype(record.field)>)))
 
 const StateEntry* findState(const char* name);
+// The entries in the order they were registered (a record's fields in the order of its table),
+// for tools that walk a record as data; nullptr past the end.
+int32_t stateEntryCount();
+const StateEntry* stateEntryAt(int32_t index);
+// Bytes of one element of a type (1 for a text's characters).
+size_t stateElementSize(StateType type);
+// The values a whole-number type holds, lo..hi; false for the other types.
+bool stateTypeRange(StateType type, int64_t& lo, uint64_t& hi);
 // Writes the value as text ("12", "-3", "1.5", "N12345", "1,2,3"); returns false if unknown.
 bool formatState(const char* name, char* out, size_t outSize);
 

@@ -45,3 +45,6 @@ void insertCardPage();
 // True when the memory card is mounted; otherwise shows the insert-card notice, which goes back
 // to returnTo, and is false.
 bool cardOrNotice(PageHandler returnTo);
+// One frame of a notice: two lines in font 16 on a red box in a white frame from x0 to x1, rows
+// 96..176; any key goes on to returnPage (the main screen when none is set).
+void runNoticePage(int16_t x0, int16_t x1, const char* first, const char* second);

@@ -69,9 +69,13 @@ void drawKnobIcon() {
     fillTriangle(438, 264, 448, 259, 446, 268, colourWhite);
 }
 
-void drawSetupKeys(uint8_t flags) {
+void drawSoftKeyBar() {
     drawHSpan(0, screenWidth - 1, 250, colourWhite);
     for (int16_t x : {74, 148, 222, 296, 371}) drawVSpan(250, screenHeight - 1, x, colourWhite);
+}
+
+void drawSetupKeys(uint8_t flags) {
+    drawSoftKeyBar();
     drawText(keyCaptionX[0], keyCaptionY, "EXIT", 8, 0, colourWhite);
     drawKnobIcon();
     if (flags & setupKeyBack) drawText(keyCaptionX[1], keyCaptionY, "BACK", 8, 0, colourWhite);
@@ -407,19 +411,23 @@ static uint8_t nextCursor(const SetupRow& row, int32_t from) {
     return (uint8_t)(p < length ? p : length);
 }
 
+void stepTextCharacter(char* text, uint8_t length, uint8_t cursor, int32_t direction) {
+    if (!text || cursor >= length) return;
+    // A shorter text grows with spaces up to the cursor, so that it stays one string.
+    for (uint8_t i = 0; i < cursor; i++)
+        if (text[i] == 0) text[i] = ' ';
+    uint8_t c = (uint8_t)text[cursor];
+    if (c < 32 || c > 126) c = direction > 0 ? 32 : 126;
+    else if (direction > 0) c = c == 126 ? 32 : (uint8_t)(c + 1);
+    else c = c == 32 ? 126 : (uint8_t)(c - 1);
+    text[cursor] = (char)c;
+}
+
 static void stepText(const SetupRow& row, int32_t direction) {
     uint8_t length = textLength(row);
     if (length == 0) return;
     if (editCursor >= length) editCursor = (uint8_t)(length - 1);
-    char* text = (char*)row.field.address;
-    // A shorter text grows with spaces up to the cursor, so that it stays one string.
-    for (uint8_t i = 0; i < editCursor; i++)
-        if (text[i] == 0) text[i] = ' ';
-    uint8_t c = (uint8_t)text[editCursor];
-    if (c < 32 || c > 126) c = direction > 0 ? 32 : 126;
-    else if (direction > 0) c = c == 126 ? 32 : (uint8_t)(c + 1);
-    else c = c == 32 ? 126 : (uint8_t)(c - 1);
-    text[editCursor] = (char)c;
+    stepTextCharacter((char*)row.field.address, length, editCursor, direction);
 }
 
 // The edit handler of the highlighted row, for key 6 and, in edit mode, keys 7 and 8.

@@ -22,6 +22,8 @@ constexpr uint8_t visibleRows = 11;  // list rows a setup page shows at once
 enum : uint8_t { setupKeyBack = 1, setupKeySave = 2 };
 
 void drawTitleBar(const char* title, const char* subtitle);
+// The soft-key bar's line and separators alone, for pages with captions of their own.
+void drawSoftKeyBar();
 void drawSetupKeys(uint8_t flags);
 void drawKnobIcon();
 void drawPageArrowRight();
@@ -41,6 +43,10 @@ void drawOverlayFrame(const char* title, const char* caption1, const char* capti
 
 void exitToMainScreen();
 void backToMainMenu(uint8_t row);
+// Key 7 (+1) or 8 (-1) on the character at cursor of a text of length characters: the next or
+// previous code within 32..126, wrapping; a code outside them (a recalled image) becomes 32 going
+// up and 126 going down. Terminators before the cursor become spaces, so the text stays one string.
+void stepTextCharacter(char* text, uint8_t length, uint8_t cursor, int32_t direction);
 // Opens a page as a menu cell does: the row given highlighted, no edit mode, multiplier 1.
 void openSetupPage(PageHandler page, uint8_t row = 0);
 

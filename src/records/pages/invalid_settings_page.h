@@ -1,0 +1,4 @@
+// INVALID SETTINGS FILE: a save or recall that failed; any key goes back to returnPage.
+#pragma once
+
+void invalidSettingsPage();
