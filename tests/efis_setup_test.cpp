@@ -31,7 +31,7 @@
 #include "links/autopilot.h"
 #include "nav/gps_state.h"
 #include "platform/host_flags.h"
-#include "png_reader.h"
+#include "screen_file.h"
 #include "records/records.h"
 #include "records/sensor_inputs.h"
 #include "records/serial_ports.h"
@@ -888,21 +888,7 @@ TEST_F(EfisSetup, PicturesOfTheReadme) {
         sensorInfoView = 0;
         s.prepare();
         frame();
-        std::string name = std::string(s.file) + ".png";
-        ASSERT_TRUE(writeIndexedPng((std::string(EFIS_BINARY_DIR) + "/" + name).c_str(), frameBuffer, screenWidth,
-                                    screenHeight, paletteRgb.data()));
-        std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + name;
-        if (std::getenv("EFIS_WRITE_SCREENS")) {
-            ASSERT_TRUE(writeIndexedPng(golden.c_str(), frameBuffer, screenWidth, screenHeight, paletteRgb.data()));
-            continue;
-        }
-        IndexedPng png;
-        ASSERT_TRUE(readIndexedPng(golden, png)) << golden << " (EFIS_WRITE_SCREENS=1 writes it)";
-        ASSERT_EQ(png.pixels.size(), sizeof frameBuffer) << name;
-        int32_t differ = 0;
-        for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != frameBuffer[i];
-        EXPECT_EQ(differ, 0) << name << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR
-                             << "/" << name << " and write it with EFIS_WRITE_SCREENS=1 if it is right";
+        expectScreenAsDocs(s.file);
     }
 }
 

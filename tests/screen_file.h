@@ -9,6 +9,7 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "host/headless/png_writer.h"
+#include "png_reader.h"
 
 inline void writeScreen(const char* name) {
     std::string file = std::string(name) + ".png";
@@ -18,4 +19,25 @@ inline void writeScreen(const char* name) {
         ASSERT_TRUE(writeIndexedPng((std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + file).c_str(), frameBuffer,
                                     screenWidth, screenHeight, paletteRgb.data()));
     }
+}
+
+// A picture of the README as a golden: writes NAME.png into the build folder, then compares it
+// with docs/screens/NAME.png, or writes that instead when EFIS_WRITE_SCREENS is set.
+inline void expectScreenAsDocs(const char* name, const uint8_t* pixels = frameBuffer, int32_t width = screenWidth,
+                               int32_t height = screenHeight) {
+    std::string file = std::string(name) + ".png";
+    ASSERT_TRUE(writeIndexedPng((std::string(EFIS_BINARY_DIR) + "/" + file).c_str(), pixels, width, height,
+                                paletteRgb.data()));
+    std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + file;
+    if (std::getenv("EFIS_WRITE_SCREENS")) {
+        ASSERT_TRUE(writeIndexedPng(golden.c_str(), pixels, width, height, paletteRgb.data()));
+        return;
+    }
+    IndexedPng png;
+    ASSERT_TRUE(readIndexedPng(golden, png)) << golden << " (EFIS_WRITE_SCREENS=1 writes it)";
+    ASSERT_EQ(png.pixels.size(), (size_t)width * (size_t)height) << file;
+    int32_t differ = 0;
+    for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != pixels[i];
+    EXPECT_EQ(differ, 0) << file << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR << "/"
+                         << file << " and write it with EFIS_WRITE_SCREENS=1 if it is right";
 }
