@@ -101,8 +101,9 @@ void thermocouples() {
 void stripBar(const GaugeReading& r, int16_t y, bool volts) {
     barGauge = {378, y, 55, 10, r.value, r.max, r.min, r.lowAlarm, r.lowCaution, r.highCaution, r.highAlarm};
     drawBarGauge();
-    if (volts) drawText(362, (int16_t)(y - 3), r.label, 8, alignCentre, colourLightGrey);
-    else drawText(359, (int16_t)(y - 2), r.label, 8, alignCentre, colourLightGrey);
+    // A label as long as its field allows stays left of the bar, right of the strip's edge.
+    if (volts) drawTextInColumns(362, (int16_t)(y - 3), r.label, sizeof r.label, 8, alignCentre, colourLightGrey, 341, 377);
+    else drawTextInColumns(359, (int16_t)(y - 2), r.label, sizeof r.label, 8, alignCentre, colourLightGrey, 341, 377);
     drawBoxedValue(459, (int16_t)(y - 11), r.text, 9, alignCentre, r.state,
                    ValueBox{(int16_t)(y - 9), (int16_t)(y + 5), 2, 0});
     drawText(459, (int16_t)(y + 4), r.unit, 8, alignCentre, colourLightGrey);

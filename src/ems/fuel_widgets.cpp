@@ -52,10 +52,13 @@ void label(int16_t x, int16_t y, const char* text, uint8_t align = alignLeft, ui
     drawText(x, y, text, font, align, colourLightGrey);
 }
 
+// The compact forms keep their flows right of the strip's edge, however large.
+int16_t leftmostColumn = 0;
+
 void flowText(int16_t x, int16_t y, int32_t tenths, uint8_t font, uint8_t align) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", tenths * 0.1);
-    drawText(x, y, text, font, align, colourWhite);
+    drawTextInColumns(x, y, text, sizeof text, font, align, colourWhite, leftmostColumn, screenWidth - 1);
 }
 
 struct Tank {
@@ -301,6 +304,7 @@ void compactTwoTanks() {
 
 void drawFuelWidget() {
     bool large = displayPage == 5;
+    leftmostColumn = large ? 0 : 341;
     uint8_t arrangement = fuelArrangement;
     switch (arrangement) {
     case 0:
