@@ -14,25 +14,6 @@
 #include "instrument_fixture.h"
 #include "layout_fixture.h"
 
-// A cruising engine: every value inside its green band at the default settings.
-inline void engineRunning() {
-    volts = 138;
-    oat = oatCelsius = 15;
-    map = 300;
-    rpm1 = 4800;
-    rpm1Percent = 80;
-    rpm2 = rpm2Percent = 0;
-    const int16_t temperatures[4] = {650, 660, 80, 85};
-    for (int i = 0; i < 4; i++) tcTemperature[i] = minMax.maxTc[i] = temperatures[i];
-    temperature[0] = 95;
-    temperature[2] = 95;
-    pressure[1] = 40;
-    generic[3] = 50;
-    fuelPressure = 50;
-    fuelFlow1 = 180;
-    fuelLevel1 = 30;
-}
-
 class EngineScreens : public EngineFixture {
   protected:
     void SetUp() override {

@@ -59,6 +59,7 @@ TEST_F(FlightLayouts, EngineStripStandsBesideTheCombinedLayouts) {
     drawLayout(0);
     EXPECT_GT(countNot(340, 0, 479, 271, colourBlack), 10000);  // the full-width picture
     scanPhase = 0;
+    telmConnected = 1;  // engine data arrive: no cross over the strip
     for (uint8_t layout : {1, 4}) {
         SCOPED_TRACE("layout " + std::to_string(layout));
         drawLayout(layout);

@@ -172,6 +172,10 @@ TEST_F(TcBars, ChannelCountsBeyondTheTwelveChannels) {
             scanPhase = 1;
             drawEngineStrip();
             EXPECT_EQ(outside(340, 0, 479, 271, colourBlack), 0);
+            // Without channels the strip ends with its separator on row 180.
+            if (egt + cht == 0) {
+                EXPECT_EQ(countNot(340, 181, 479, 271, colourBlack), 0);
+            }
         }
     }
 }

@@ -91,29 +91,31 @@ const char* mapUnitLabel() { return unitSettings.mapUnit == 1 ? "\"Hg" : "mb"; }
 
 uint8_t mapState() { return state64(map, mapScale()); }
 
+// "MAP" at its label point, the value on its box (font 16 below the dial, 12 in the box), the unit
+// after it; on the engine page crossed out over its area while the MAP data are missing (the
+// strip has a cross of its own).
+static void mapReadout(int16_t valueX, int16_t valueY, uint8_t font, uint8_t align, int16_t labelX, int16_t labelY,
+                       int16_t unitX, int16_t unitY, const int16_t (&cross)[4]) {
+    drawText(labelX, labelY, "MAP", 8, alignLeft, colourLightGrey);
+    char text[16];
+    formatMap(text, sizeof text);
+    int16_t boxRows = font == 16 ? 29 : 20;
+    drawBoxedValue(valueX, valueY, text, font, align, mapState(),
+                   ValueBox{(int16_t)(valueY + 2), (int16_t)(valueY + boxRows), 2, 0});
+    drawText(unitX, unitY, mapUnitLabel(), 8, alignLeft, colourLightGrey);
+    if (onEnginePage() && mapDataAbsent()) crossOut(cross[0], cross[1], cross[2], cross[3]);
+}
+
 void drawMapDial(int16_t cx, int16_t cy, int16_t radius, int16_t bandWidth, int16_t labelX, int16_t labelY,
                  int16_t valueX, int16_t valueY, int16_t needleInner, int16_t unitX, int16_t unitY) {
     ArcScale s = mapScale();
     drawArcBands(cx, cy, radius, bandWidth, dialStart, dialSweep, s, false);
     dialNeedle(cx, cy, arcNeedleAngle(map, s, dialStart, dialSweep), needleInner, radius, bandWidth);
-    drawText(labelX, labelY, "MAP", 8, alignLeft, colourLightGrey);
-    char text[16];
-    formatMap(text, sizeof text);
-    drawBoxedValue(valueX, valueY, text, 16, alignCentre, mapState(),
-                   ValueBox{(int16_t)(valueY + 2), (int16_t)(valueY + 29), 2, 0});
-    drawText(unitX, unitY, mapUnitLabel(), 8, alignLeft, colourLightGrey);
-    // The cross belongs to the engine page's dial row; the strip has its own.
-    if (onEnginePage() && mapDataAbsent()) crossOut(0, 35, 110, 140);
+    mapReadout(valueX, valueY, 16, alignCentre, labelX, labelY, unitX, unitY, {0, 35, 110, 140});
 }
 
 void drawMapBox(int16_t valueX, int16_t valueY, int16_t labelX, int16_t labelY, int16_t unitX, int16_t unitY) {
-    drawText(labelX, labelY, "MAP", 8, alignLeft, colourLightGrey);
-    char text[16];
-    formatMap(text, sizeof text);
-    drawBoxedValue(valueX, valueY, text, 12, alignRight, mapState(),
-                   ValueBox{(int16_t)(valueY + 2), (int16_t)(valueY + 20), 2, 0});
-    drawText(unitX, unitY, mapUnitLabel(), 8, alignLeft, colourLightGrey);
-    if (onEnginePage() && mapDataAbsent()) crossOut(185, 115, 245, 140);
+    mapReadout(valueX, valueY, 12, alignRight, labelX, labelY, unitX, unitY, {185, 115, 245, 140});
 }
 
 void drawRpmDial(int16_t cx, int16_t cy, int16_t radius, int16_t bandWidth, int16_t needleInner) {

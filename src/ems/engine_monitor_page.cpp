@@ -98,12 +98,21 @@ void drawItem(const Item& item, const GaugeSlot& s) {
 
 void separatorColumn(int16_t x) { drawVSpan(32, 144, x, colourLightGrey); }
 
+// The RPM 1 dial and its readout, or the magneto check while it runs.
+void rpmDialOrMagCheck(int16_t cx, int16_t readoutX) {
+    if (magCheckCountdown != 0) {
+        drawMagCheck();
+        return;
+    }
+    drawRpmDial(cx, 100, 60, 7, 25);
+    drawRpm1Readout(readoutX, 85, readoutX, 129, alignCentre);
+}
+
 // The dial row, rows 32..144; returns the mode of the lower area (how much of it the dials take).
 uint8_t dialRow() {
     bool mapOn = unitSettings.mapDisplay != 0, rpm1On = rpmShown(1);
-    bool magCheck = magCheckCountdown != 0;
     if (rpmShown(2)) {
-        if (magCheck) drawMagnetoCheck();
+        if (magCheckCountdown != 0) drawMagnetoCheck();
         else drawTwinTach(45, 33);
         separatorColumn(251);
         if (mapOn) {
@@ -115,12 +124,7 @@ uint8_t dialRow() {
     }
     if (mapOn && rpm1On) {
         drawMapDial(61, 100, 60, 7, 37, 123, 76, 85, 25, 80, 123);
-        if (magCheck) {
-            drawMagCheck();
-        } else {
-            drawRpmDial(180, 100, 60, 7, 25);
-            drawRpm1Readout(200, 85, 200, 129, alignCentre);
-        }
+        rpmDialOrMagCheck(180, 200);
         separatorColumn(249);
         return 2;
     }
@@ -130,12 +134,7 @@ uint8_t dialRow() {
         return 1;
     }
     if (rpm1On) {
-        if (magCheck) {
-            drawMagCheck();
-        } else {
-            drawRpmDial(61, 100, 60, 7, 25);
-            drawRpm1Readout(85, 85, 85, 129, alignCentre);
-        }
+        rpmDialOrMagCheck(61, 85);
         separatorColumn(131);
         return 1;
     }
