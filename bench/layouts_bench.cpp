@@ -1,13 +1,16 @@
-// One whole main-screen frame of every flight layout and sub-view, in a climbing right turn off
-// north with a GPS fix, next to the floor every frame stands on: clearing the screen. Each layout
-// reports its CPU time as a multiple of that floor measured in the same run (counter "xClear").
+// One whole main-screen frame of every layout and sub-view up to the ECU pages, in a climbing
+// right turn off north with a GPS fix and a cruising engine, next to the floor every frame stands
+// on: clearing the screen. Each layout reports its CPU time as a multiple of that floor measured
+// in the same run (counter "xClear").
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <algorithm>
 
+#include "ems/ecu_data.h"
 #include "flight_scene.h"
+#include "platform/host_flags.h"
 
 namespace {
 
@@ -20,7 +23,13 @@ void setUpFlight() {
     oat = oatCelsius = 12;
     altitudeBugShown = 1;
     altitudeBug = 5000;
-    volts = 138;
+    telmConnected = 1;
+    engineRunning();
+    // The ECU pages with a link that answers and seventeen faults on two pages.
+    ecuLinkAlive = 1;
+    ecuRelayData.laneFlags = 3;
+    const uint32_t faults[4] = {8466752, 196608, 72106120, 32776};
+    for (int i = 0; i < 4; i++) ecuRelayData.faultWords[i] = faults[i];
 }
 
 // CPU time of this thread: the machine is shared, so wall time would count the others' work.
@@ -53,7 +62,7 @@ void BM_ClearScreenFloor(benchmark::State& state) {
 BENCHMARK(BM_ClearScreenFloor);
 
 // Argument 0: the layout; argument 1: its sub-view.
-void BM_FlightLayoutFrame(benchmark::State& state) {
+void BM_LayoutFrame(benchmark::State& state) {
     setUpFlight();
     displayPage = (uint8_t)state.range(0);
     vfrSubView = vfrEmsSubView = (uint8_t)state.range(1);
@@ -67,7 +76,7 @@ void BM_FlightLayoutFrame(benchmark::State& state) {
     if (state.iterations() > 0) state.counters["xClear"] = ns / (double)state.iterations() / floor;
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FlightLayoutFrame)
+BENCHMARK(BM_LayoutFrame)
     ->ArgNames({"layout", "view"})
     ->Args({0, 0})
     ->Args({1, 0})
@@ -80,6 +89,9 @@ BENCHMARK(BM_FlightLayoutFrame)
     ->Args({4, 2})
     ->Args({4, 3})
     ->Args({4, 4})
+    ->Args({5, 0})
+    ->Args({6, 0})
+    ->Args({7, 0})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "efis/transponder_box.h"
 #include "efis/wind.h"
 #include "layout_fixture.h"
+#include "nav/gps_fix_status.h"
 
 namespace {
 

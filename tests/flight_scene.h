@@ -9,7 +9,13 @@
 #include "efis/compass_calibration.h"
 #include "efis/flight_layouts.h"
 #include "efis/wind.h"
+#include "ems/analog_inputs.h"
+#include "ems/engine_speed.h"
+#include "ems/fuel_flow.h"
 #include "ems/fuel_range.h"
+#include "ems/fuel_tanks.h"
+#include "ems/manifold_pressure.h"
+#include "ems/thermocouples.h"
 #include "ems/volts.h"
 #include "gfx/instrument_shapes.h"
 #include "gfx/palette.h"
@@ -143,4 +149,23 @@ inline void fly(const FlightScene& s) {
     gpsPositionValid = 1;
     gpsSpeedMph = groundSpeed = s.groundSpeed;
     gpsTrackTrue = gpsTrackMagnetic = s.track;
+}
+
+// A cruising engine: every engine value inside its green band at the default settings.
+inline void engineRunning() {
+    volts = 138;
+    oat = oatCelsius = 15;
+    map = 300;
+    rpm1 = 4800;
+    rpm1Percent = 80;
+    rpm2 = rpm2Percent = 0;
+    const int16_t temperatures[4] = {650, 660, 80, 85};
+    for (int i = 0; i < 4; i++) tcTemperature[i] = minMax.maxTc[i] = temperatures[i];
+    temperature[0] = 95;
+    temperature[2] = 95;
+    pressure[1] = 40;
+    generic[3] = 50;
+    fuelPressure = 50;
+    fuelFlow1 = 180;
+    fuelLevel1 = 30;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "efis/compass_calibration.h"
+#include "ems/engine_scan.h"
 #include "layout_fixture.h"
 #include "ui/kit/page.h"
 #include "ui/main_screen.h"
@@ -54,15 +55,22 @@ TEST_F(FlightLayouts, MainScreenDrawsEachFlightLayout) {
     }
 }
 
-TEST_F(FlightLayouts, EngineStripIsLeftBlackOnTheCombinedLayouts) {
+TEST_F(FlightLayouts, EngineStripStandsBesideTheCombinedLayouts) {
     drawLayout(0);
     EXPECT_GT(countNot(340, 0, 479, 271, colourBlack), 10000);  // the full-width picture
+    scanPhase = 0;
+    telmConnected = 1;  // engine data arrive: no cross over the strip
+    for (uint8_t layout : {1, 4}) {
+        SCOPED_TRACE("layout " + std::to_string(layout));
+        drawLayout(layout);
+        // The strip's separators between speed, bars, fuel and thermocouples, and its EGT group.
+        for (int16_t y : {55, 115, 180}) EXPECT_EQ(countColour(340, y, 479, y, colourLightGrey), 140) << y;
+        EXPECT_TRUE(textAt(344, 258, "EGT", 8, alignLeft, colourMagenta));
+    }
     drawLayout(1);
-    EXPECT_EQ(countNot(340, 0, 479, 271, colourBlack), 0);
     EXPECT_GT(countColour(0, 0, 339, 271, colourBlue), 1000);
     drawLayout(4);
     for (int16_t y = 0; y < 272; y++) ASSERT_EQ(pixelAt(340, y), colourLightGrey) << y;
-    EXPECT_EQ(countNot(341, 0, 479, 271, colourBlack), 0);
     // The EFIS/HSI layout puts the HSI and the navigation block there instead.
     drawLayout(2);
     EXPECT_TRUE(hsiAt(410, 80));

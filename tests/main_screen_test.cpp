@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "airdata/airdata.h"
+#include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
@@ -197,8 +198,10 @@ TEST_F(MainScreen, Key4CyclesTheVfrSubViews) {
 }
 
 TEST_F(MainScreen, KnobScrollsTheFaultListAndTheInformationLines) {
+    // Forty faults: three pages of fifteen, which the page counts as it draws.
     displayPage = 7;
-    faultListCount = 3;
+    ecuRelayData.faultWords[0] = 0xFFFFFFFF;
+    ecuRelayData.faultWords[1] = 0xFF;
     std::vector<uint8_t> seen;
     for (uint8_t key : {7, 7, 7, 8, 8}) {
         press(key);
@@ -206,7 +209,7 @@ TEST_F(MainScreen, KnobScrollsTheFaultListAndTheInformationLines) {
     }
     EXPECT_EQ(seen, (std::vector<uint8_t>{1, 2, 0, 2, 1}));
     // An empty list counts as one page.
-    faultListCount = 0;
+    ecuRelayData.faultWords[0] = ecuRelayData.faultWords[1] = 0;
     faultListIndex = 0;
     press(7);
     EXPECT_EQ(faultListIndex, 0);

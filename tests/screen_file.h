@@ -22,17 +22,24 @@ inline void writeScreen(const char* name) {
     }
 }
 
-// The present frame is the picture docs/screens/NAME.png, pixel for pixel; the frame is written
-// into the build folder to look at, and with EFIS_WRITE_SCREENS set it becomes the picture.
-inline void expectScreen(const char* name) {
-    writeScreen(name);
-    if (std::getenv("EFIS_WRITE_SCREENS")) return;
-    std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + name + ".png";
+// The present frame (or another picture) is docs/screens/NAME.png, pixel for pixel: writes
+// NAME.png into the build folder to look at, then compares; with EFIS_WRITE_SCREENS set it
+// becomes the picture instead.
+inline void expectScreen(const char* name, const uint8_t* pixels = frameBuffer, int32_t width = screenWidth,
+                               int32_t height = screenHeight) {
+    std::string file = std::string(name) + ".png";
+    ASSERT_TRUE(writeIndexedPng((std::string(EFIS_BINARY_DIR) + "/" + file).c_str(), pixels, width, height,
+                                paletteRgb.data()));
+    std::string golden = std::string(EFIS_SOURCE_DIR) + "/docs/screens/" + file;
+    if (std::getenv("EFIS_WRITE_SCREENS")) {
+        ASSERT_TRUE(writeIndexedPng(golden.c_str(), pixels, width, height, paletteRgb.data()));
+        return;
+    }
     IndexedPng png;
     ASSERT_TRUE(readIndexedPng(golden, png)) << golden << " (EFIS_WRITE_SCREENS=1 writes it)";
-    ASSERT_EQ(png.pixels.size(), sizeof frameBuffer) << name;
+    ASSERT_EQ(png.pixels.size(), (size_t)width * (size_t)height) << file;
     int32_t differ = 0;
-    for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != frameBuffer[i];
-    EXPECT_EQ(differ, 0) << name << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR << "/"
-                         << name << ".png and write it with EFIS_WRITE_SCREENS=1 if it is right";
+    for (size_t i = 0; i < png.pixels.size(); i++) differ += png.pixels[i] != pixels[i];
+    EXPECT_EQ(differ, 0) << file << " differs from the picture in docs/screens; look at " << EFIS_BINARY_DIR << "/"
+                         << file << " and write it with EFIS_WRITE_SCREENS=1 if it is right";
 }

@@ -8,7 +8,6 @@
 #include "gfx/palette.h"
 #include "gfx/text.h"
 #include "gfx/value_box.h"
-#include "nav/gps_state.h"
 #include "records/records.h"
 
 void drawGReadout(int16_t x) {
@@ -30,12 +29,6 @@ void drawVoltsField(int16_t x, int16_t y) {
     formatVolts(text, sizeof text);
     drawBoxedValue(x, y, text, 9, alignLeft, voltsState(), fieldBox(y, 16));
     drawText((int16_t)(textEndX + 3), (int16_t)(y + 2), "V", 8, alignLeft, colourWhite);
-}
-
-void drawGpsFixStatus(int16_t x, int16_t y) {
-    if (gpsFixMode == 2) drawText(x, y, "2D", 8, alignLeft, colourWhite);
-    else if (gpsFixMode == 3) drawText(x, y, "3D", 8, alignLeft, colourWhite);
-    else drawText(x, y, "AQ", 8, alignLeft, colourRed);
 }
 
 void drawApAnnunciator() { drawText(102, 44, "AP", 10, alignLeft, colourRed); }

@@ -1,5 +1,5 @@
-// The small readouts over the EFIS attitude picture: G, OAT, volts, the GPS fix status and the
-// autopilot annunciation.
+// The small readouts over the EFIS attitude picture: G, OAT, volts and the autopilot annunciation
+// (the GPS fix status is nav/gps_fix_status.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +10,6 @@ void drawGReadout(int16_t x);
 void drawOatField(int16_t x, int16_t y);
 // The bus voltage at (x, y) with its alarm and caution boxes, "V" after it.
 void drawVoltsField(int16_t x, int16_t y);
-// "2D" or "3D" in white with a fix, "AQ" in red while the receiver acquires.
-void drawGpsFixStatus(int16_t x, int16_t y);
 // "AP" in red at (102, 44).
 void drawApAnnunciator();
 

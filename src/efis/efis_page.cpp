@@ -18,6 +18,7 @@
 #include "links/autopilot.h"
 #include "nav/navigation.h"
 #include "records/records.h"
+#include "nav/gps_fix_status.h"
 
 namespace {
 

@@ -4,11 +4,15 @@
 #include "efis/hsi.h"
 #include "efis/nav_info.h"
 #include "efis/vfr_page.h"
+#include "ems/engine_strip.h"
 
 void drawEfisLayout() { drawEfisPage(); }
 
 // The engine strip is drawn into x 340..479, which the page leaves black.
-void drawEfisEmsLayout() { drawEfisNarrowPage(); }
+void drawEfisEmsLayout() {
+    drawEfisNarrowPage();
+    drawEngineStrip();
+}
 
 void drawEfisHsiLayout() {
     drawEfisNarrowPage();
@@ -19,4 +23,7 @@ void drawEfisHsiLayout() {
 void drawVfrLayout() { drawVfrPage(); }
 
 // The engine strip is drawn right of the separator at x 340.
-void drawVfrEmsLayout() { drawVfrEmsPage(); }
+void drawVfrEmsLayout() {
+    drawVfrEmsPage();
+    drawEngineStrip();
+}

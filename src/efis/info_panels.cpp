@@ -39,9 +39,6 @@ void unitAfter(int16_t row, const char* text) {
     drawText((int16_t)(textEndX + 5), rowY(row), text, 8, alignLeft, colourLightGrey);
 }
 
-void clockText(char* text, size_t size, const DateTime& t) {
-    std::snprintf(text, size, "%02d:%02d:%02d", (int)t.hour, (int)t.minute, (int)t.second);
-}
 
 }  // namespace
 
@@ -49,20 +46,18 @@ void drawTimesPanel() {
     char text[32];
     label(0, "Flight Time:");
     // The separator blinks while a flight is in progress.
-    const char* format = flightActive == 1 && fastBlink == 1 ? "%d %02d" : "%d:%02d";
-    std::snprintf(text, sizeof text, format, (int)(flightTimeSeconds / 3600), (int)(flightTimeSeconds / 60 % 60));
+    formatFlightTime(text, sizeof text, flightActive == 1 && fastBlink == 1);
     value(0, text);
 
     label(1, "Zulu Time:");
-    clockText(text, sizeof text, utcDateTime);
+    formatClockTime(text, sizeof text, utcDateTime);
     value(1, text);
     label(2, "Local Time:");
-    clockText(text, sizeof text, localDateTime);
+    formatClockTime(text, sizeof text, localDateTime);
     value(2, text);
 
     label(3, "Timer:");
-    std::snprintf(text, sizeof text, "%1d:%02d:%02d", (int)(timerSeconds / 3600), (int)(timerSeconds / 60 % 60),
-                  (int)(timerSeconds % 60));
+    formatTimerText(text, sizeof text);
     value(3, text);
 
     label(4, "Hobbs:");

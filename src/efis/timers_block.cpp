@@ -15,8 +15,7 @@ void drawTimersBlock() {
     if (timerOn == 1) {
         drawText(59, 172, "T:", 8, alignLeft, colourWhite);
         // One place for the hours: ten hours or more widen the field.
-        std::snprintf(text, sizeof text, "%1d:%02d:%02d", (int)(timerSeconds / 3600), (int)(timerSeconds / 60 % 60),
-                      (int)(timerSeconds % 60));
+        formatTimerText(text, sizeof text);
         drawText(77, 170, text, 9, alignLeft, colourWhite);
     }
     if (unitSettings.flightTimerDisplay != 0) {
@@ -30,7 +29,6 @@ void drawTimersBlock() {
         drawText((int16_t)(hoursEnd + 7), 190, text, 9, alignLeft, colourWhite);
     }
     drawText(59, 212, "L:", 8, alignLeft, colourWhite);
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", (int)localDateTime.hour, (int)localDateTime.minute,
-                  (int)localDateTime.second);
+    formatClockTime(text, sizeof text, localDateTime);
     drawText(77, 210, text, 9, alignLeft, colourWhite);
 }

@@ -15,6 +15,7 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "records/working_state.h"
+#include "nav/gps_fix_status.h"
 
 void drawVfrPage() {
     clearScreen();

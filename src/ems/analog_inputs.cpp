@@ -26,13 +26,16 @@ enum : uint8_t { temperatureLm335 = 4, temperatureUser = 5 };
 constexpr uint8_t oilPressureSlot = 1;
 
 uint8_t analogInputMode(uint8_t slot) {
+    uint8_t mode;
     switch (slot) {
-        case 0: return unitSettings.oilTempInputMode;
-        case 1: return unitSettings.oilPressInputMode;
-        case 2: return unitSettings.aux1InputMode;
-        case 3: return unitSettings.aux2InputMode;
+        case 0: mode = unitSettings.oilTempInputMode; break;
+        case 1: mode = unitSettings.oilPressInputMode; break;
+        case 2: mode = unitSettings.aux1InputMode; break;
+        case 3: mode = unitSettings.aux2InputMode; break;
         default: return inputOff;
     }
+    // A recalled settings image may hold any mode: one without a channel kind is OFF.
+    return mode >= inputPressure && mode <= inputGeneric ? mode : (uint8_t)inputOff;
 }
 
 // The reading of a slot: AUX 1 reads the spare input as a temperature when a ROTAX 912iS ECU is

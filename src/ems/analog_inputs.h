@@ -22,7 +22,7 @@ extern int16_t fuelPressure;                    // unit as for pressure
 extern int16_t mainCurrentTenths;               // main shunt, tenths of an ampere
 extern int16_t mainCurrent;                     // main shunt, whole amperes
 
-// The input mode of slot 0..3; a slot beyond 3 is OFF.
+// The input mode of slot 0..3; a slot beyond 3, or a mode outside 1..4, is OFF.
 uint8_t analogInputMode(uint8_t slot);
 
 // One slot in one mode, with its channel record of that kind: the value, its min/max record and

@@ -19,6 +19,7 @@ struct EcuLaneData {
     float engineHours;           // hours
     float ecuHours;              // hours
     uint32_t faultWords[4];      // lane A word 1, lane B word 1, lane A word 2, lane B word 2
+    uint8_t throttle;            // throttle position, percent
 };
 
 // The same values relayed by the engine-data unit.
@@ -29,6 +30,7 @@ struct EcuRelayData {
     float ecuHours;          // hours
     uint32_t faultWords[4];  // as in EcuLaneData
     int32_t ambientPressure;  // hPa
+    uint8_t throttle;         // throttle position, percent
 };
 
 extern EcuLaneData ecuLaneA;
@@ -39,8 +41,30 @@ extern uint8_t ulPowerLinkOk;     // 1 while a UL POWER link receives
 extern uint8_t ecuLinkAlive;      // 1 while the ECU link receives
 extern uint8_t laneAValid;        // 1 while lane A of a direct ECU link delivers
 extern uint8_t laneBValid;        // 1 while lane B delivers
+extern uint8_t ulPowerThrottle;   // throttle position a UL POWER link reports, percent
+extern int16_t ulPowerEcuTemperature;  // its ECU temperature, in the ECU/AIR TEMP unit
 
 // ECU TYPE ROTAX 912iS connected DIRECT: the engine channels take the selected lane's values.
 bool ecuIsSource();
 // The lane ECU LANE selects: B for 1, A for anything else.
 const EcuLaneData& selectedEcuLane();
+
+// The status of a ROTAX 912iS ECU as the ECU pages and the engine page read it: the selected lane
+// when connected DIRECT, else what the engine-data unit relays.
+struct EcuStatus {
+    uint32_t statusWord;
+    float engineHours;
+    float ecuHours;
+    uint32_t faultWords[4];   // lane A word 1, lane B word 1, lane A word 2, lane B word 2
+    int32_t ambientPressure;  // hPa
+    uint8_t throttle;         // percent
+};
+EcuStatus ecuStatusInUse();
+
+// Whether the engine data a gauge shows are missing, so that it is crossed out: the engine-data
+// unit (TELM) is not connected, or with ECU TYPE UL POWER its link does not receive. The MAP
+// gauges follow the UL POWER link only while it delivers data; the thermocouples, with UL POWER,
+// are missing while its data are not valid.
+bool engineDataAbsent();
+bool mapDataAbsent();
+bool engineSourceAbsent();

@@ -6,6 +6,8 @@
 #include "ems/fuel_flow.h"
 #include "ems/fuel_range.h"
 #include "ems/fuel_tanks.h"
+#include "ems/mag_check.h"
+#include "ems/status_lamps.h"
 #include "ems/manifold_pressure.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
@@ -25,7 +27,8 @@
     registerValue(#lane ".statusWord", lane.statusWord);               \
     registerValue(#lane ".engineHours", lane.engineHours);             \
     registerValue(#lane ".ecuHours", lane.ecuHours);                   \
-    registerValue(#lane ".faultWords", lane.faultWords)
+    registerValue(#lane ".faultWords", lane.faultWords);                 \
+    registerValue(#lane ".throttle", lane.throttle)
 
 void registerEmsState() {
     registerValue("egtScanIndex", egtScanIndex);
@@ -75,6 +78,13 @@ void registerEmsState() {
     registerValue("ecuRelayData.ecuHours", ecuRelayData.ecuHours);
     registerValue("ecuRelayData.faultWords", ecuRelayData.faultWords);
     registerValue("ecuRelayData.ambientPressure", ecuRelayData.ambientPressure);
+    registerValue("ecuRelayData.throttle", ecuRelayData.throttle);
+    registerValue("ulPowerThrottle", ulPowerThrottle);
+    registerValue("ulPowerEcuTemperature", ulPowerEcuTemperature);
+    registerValue("statusLampState", statusLampState);
+    registerValue("magCheckCountdown", magCheckCountdown);
+    registerValue("magCheckRpm1", magCheckRpm1);
+    registerValue("magCheckRpm2", magCheckRpm2);
     registerValue("ulPowerDataValid", ulPowerDataValid);
     registerValue("ulPowerLinkOk", ulPowerLinkOk);
     registerValue("ecuLinkAlive", ecuLinkAlive);

@@ -134,6 +134,11 @@ void drawTextField(int16_t x, int16_t y, const char* text, size_t fieldSize, uin
     proportionalText(x, y, text, fieldSize, font, align, colour, noWindow);
 }
 
+void drawTextInColumns(int16_t x, int16_t y, const char* text, size_t fieldSize, uint8_t font, uint8_t align,
+                       uint8_t colour, int16_t xMin, int16_t xMax) {
+    proportionalText(x, y, text, fieldSize, font, align, colour, Window{xMin, xMax, INT32_MIN, INT32_MAX});
+}
+
 void drawColumnText(int16_t x, int16_t y, const char* text, uint8_t size, uint8_t colour) {
     columnText(x, y, text, size, colour, noWindow);
 }

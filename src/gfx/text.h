@@ -22,6 +22,11 @@ void drawText(int16_t x, int16_t y, const char* text, uint8_t font, uint8_t alig
 void drawTextField(int16_t x, int16_t y, const char* text, size_t fieldSize, uint8_t font,
                    uint8_t align, uint8_t colour);
 
+// The same, drawing only the columns xMin..xMax (a label that must stay in its column however
+// long its text); textStartX and textEndX are the whole text's.
+void drawTextInColumns(int16_t x, int16_t y, const char* text, size_t fieldSize, uint8_t font, uint8_t align,
+                       uint8_t colour, int16_t xMin, int16_t xMax);
+
 // Column fonts. A size other than 10, 12, 20, 30 draws nothing; a code outside the font draws
 // nothing and advances one cell.
 void drawColumnText(int16_t x, int16_t y, const char* text, uint8_t size, uint8_t colour);

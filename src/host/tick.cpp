@@ -3,6 +3,7 @@
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
 #include "ems/fuel_flow.h"
+#include "ems/mag_check.h"
 #include "platform/host_flags.h"
 #include "records/timer_state.h"
 #include "records/working_state.h"
@@ -11,6 +12,8 @@
 void slowBlock() {
     // 1. Overlay time-out.
     if (overlayCountdown != 0) overlayCountdown--;
+    // The magneto check display ends by itself.
+    countMagCheck();
 
     // 2. Scanning EMS displays.
     stepEngineScan(displayPage);

@@ -1,5 +1,7 @@
 #include "nav/date_time.h"
 
+#include <cstdio>
+
 static const int32_t daysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 int32_t daysInMonth(int32_t month, int32_t yearFrom1900) {
@@ -40,4 +42,8 @@ void secondsToDateTime(int64_t seconds, DateTime& dt) {
     dt.year = (uint16_t)year;
     dt.month = (uint8_t)month;
     dt.day = (uint8_t)(dayOfYear + 1);
+}
+
+void formatClockTime(char* text, size_t size, const DateTime& t) {
+    std::snprintf(text, size, "%02d:%02d:%02d", (int)t.hour, (int)t.minute, (int)t.second);
 }

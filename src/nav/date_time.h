@@ -1,5 +1,6 @@
 // Calendar date-time records and their conversion to and from seconds since 1970-01-01 00:00.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct DateTime {
@@ -22,3 +23,5 @@ int64_t dateTimeToSeconds(const DateTime& dt);
 void secondsToDateTime(int64_t seconds, DateTime& dt);
 // Days in a month of a year counted from 1900 (every fourth year a leap year); 0 for a bad month.
 int32_t daysInMonth(int32_t month, int32_t yearFrom1900);
+// "%02d:%02d:%02d" of the hour, minute and second.
+void formatClockTime(char* text, size_t size, const DateTime& t);

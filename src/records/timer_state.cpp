@@ -1,5 +1,8 @@
 #include "records/timer_state.h"
 
+#include <cstdio>
+
+#include "records/records.h"
 #include "records/working_state.h"
 
 uint32_t flightTimeSeconds;
@@ -37,3 +40,18 @@ void countEngineTime() {
     if (retainedStateDirty) retainedStateDirty = 0;
 }
 
+
+void formatTimerText(char* text, size_t size) {
+    std::snprintf(text, size, "%1d:%02d:%02d", (int)(timerSeconds / 3600), (int)(timerSeconds / 60 % 60),
+                  (int)(timerSeconds % 60));
+}
+
+void formatFlightTime(char* text, size_t size, bool blinkOff) {
+    std::snprintf(text, size, blinkOff ? "%d %02d" : "%d:%02d", (int)(flightTimeSeconds / 3600),
+                  (int)(flightTimeSeconds / 60 % 60));
+}
+
+void formatHobbsTime(char* text, size_t size) {
+    if (unitSettings.hobbsHourFormat == 1) std::snprintf(text, size, "%u:%02d", (unsigned)hobbsHours, (int)hobbsHundredths);
+    else std::snprintf(text, size, "%u.%d", (unsigned)hobbsHours, (int)(hobbsHundredths / 10));
+}

@@ -2,6 +2,9 @@
 
 #include "efis/compass_calibration.h"
 #include "efis/flight_layouts.h"
+#include "ems/ecu_faults_page.h"
+#include "ems/ecu_status_page.h"
+#include "ems/engine_monitor_page.h"
 #include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
@@ -20,10 +23,10 @@ LayoutDrawer layoutDrawers[layoutCount] = {
     drawEfisHsiLayout,  // 2 EFIS/HSI
     drawVfrLayout,      // 3 VFR
     drawVfrEmsLayout,   // 4 VFR/EMS
-    nullptr,  // 5 EMS
-    nullptr,  // 6 ROTAX ECU STATUS
-    nullptr,  // 7 ROTAX ECU FAULTS
-    nullptr,  // 8 GPS
+    drawEngineMonitorPage,  // 5 EMS
+    drawEcuStatusPage,      // 6 ROTAX ECU STATUS
+    drawEcuFaultsPage,      // 7 ROTAX ECU FAULTS
+    nullptr,                // 8 GPS
     drawInfoDisplay,  // 9 INFO/CHECKLIST
 };
 

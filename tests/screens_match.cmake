@@ -1,0 +1,26 @@
+# Runs a picture script of tools/screens in a scratch folder and compares every picture it writes
+# with the one of that name in docs/screens, byte for byte: the README's pictures are what the
+# unit draws now. (cmake -DHEADLESS=... -DCARD=... -DSCRIPT=... -DWORK=... -DDOCS=... -P screens_match.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/docs/screens")
+execute_process(COMMAND "${HEADLESS}" --card "${CARD}" --script "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} ended with ${status}")
+endif()
+file(GLOB pictures "${WORK}/docs/screens/*.png")
+if(NOT pictures)
+  message(FATAL_ERROR "${SCRIPT} wrote no picture")
+endif()
+set(differ)
+foreach(picture ${pictures})
+  get_filename_component(name "${picture}" NAME)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${picture}" "${DOCS}/${name}" RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differ "${name}")
+  endif()
+endforeach()
+if(differ)
+  message(FATAL_ERROR "these pictures differ from docs/screens: ${differ}. Look at ${WORK}/docs/screens; "
+                      "if they are right, run the script from the repository root to renew them.")
+endif()
