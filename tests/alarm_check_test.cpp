@@ -108,7 +108,8 @@ TEST_F(AlarmCheck, EachMessageWithItsLowOrHighWord) {
         void (*setup)();
         const char* message;  // "" for an alarm without a box
     } cases[] = {
-        {"below Vs1 in flight", alarmAirspeed, [] { indicatedAirspeed = 20, flightActive = 1; }, "AIRSPEED LOW"},
+        {"below Vs1 in flight", alarmAirspeed, [] { indicatedAirspeed = 20, flightActive = 1; },
+         "AIRSPEED LOW"},
         {"below Vs1 on the ground", alarmAirspeed, [] { indicatedAirspeed = 20; }, "AIRSPEED HIGH"},
         {"below Vs1, its alarm off", alarmAirspeed,
          [] { indicatedAirspeed = 20, flightActive = 1, unitSettings.vsAlarmOn = 0; }, "AIRSPEED HIGH"},
@@ -118,7 +119,8 @@ TEST_F(AlarmCheck, EachMessageWithItsLowOrHighWord) {
         {"RPM 1 high", alarmRpm1, [] { rpm1 = 5900; }, "ENGINE RPM HIGH"},
         {"RPM 1 low", alarmRpm1, [] { rpm1 = 400, unitSettings.rpm1LowAlarmOn = 1; }, "ENGINE RPM LOW"},
         {"RPM 1 low, its alarm off", alarmRpm1, [] { rpm1 = 400; }, "ENGINE RPM HIGH"},
-        {"RPM 1 label filling its field", alarmRpm1, [] { std::memcpy(unitSettings.rpm1Label, "ABCDEFG", 7); },
+        {"RPM 1 label filling its field", alarmRpm1,
+         [] { std::memcpy(unitSettings.rpm1Label, "ABCDEFG", 7); },
          "ABCDEF RPM HIGH"},
         {"RPM 1 empty label", alarmRpm1, [] { std::memset(unitSettings.rpm1Label, 0, 7); }, " RPM HIGH"},
         {"RPM 2 high", alarmRpm2, [] { rpm2 = 1300; }, "ROTOR  RPM HIGH"},
@@ -135,7 +137,8 @@ TEST_F(AlarmCheck, EachMessageWithItsLowOrHighWord) {
         {"fuel pressure high", alarmFuelPressure, [] { fuelPressure = 900; }, " FUEL PRESSURE HIGH"},
         {"main current low", alarmMainCurrent, [] { mainCurrent = -45; }, "CURRENT LOW"},
         {"main current high", alarmMainCurrent, [] { mainCurrent = 45; }, "CURRENT HIGH"},
-        {"waypoint", alarmWaypointReached, [] { std::memcpy(activeWaypointName, "LOWW", 4); }, "WAYPOINT REACHED"},
+        {"waypoint", alarmWaypointReached, [] { std::memcpy(activeWaypointName, "LOWW", 4); },
+         "WAYPOINT REACHED"},
         {"G", alarmGForce, [] {}, ""},
         {"air temperature sensor", alarmAirTempSensor, [] {}, "AIR TEMP SENSOR FAULT"},
         {"throttle sensor", alarmThrottleSensor, [] {}, "THROTTLE POS SENSOR FAULT"},

@@ -47,7 +47,9 @@ Presentation lowOrHigh(char* text, const char* label, const char* what, bool low
 
 // The low word applies when the value is below an enabled low alarm; otherwise the alarm was
 // raised by its high limit.
-bool belowLow(int64_t value, int64_t lowAlarm, uint8_t lowAlarmOn) { return lowAlarmOn == 1 && value < lowAlarm; }
+bool belowLow(int64_t value, int64_t lowAlarm, uint8_t lowAlarmOn) {
+    return lowAlarmOn == 1 && value < lowAlarm;
+}
 
 Presentation airspeed(char* text) {
     // The low speed only counts in flight (the airspeed step raises it only then).
@@ -55,16 +57,19 @@ Presentation airspeed(char* text) {
     return lowOrHigh(text, "", "AIRSPEED", low);
 }
 Presentation rpm1Alarm(char* text) {
-    return lowOrHigh(text, unitSettings.rpm1Label, " RPM", belowLow(rpm1, unitSettings.rpm1LowAlarm, unitSettings.rpm1LowAlarmOn));
+    bool low = belowLow(rpm1, unitSettings.rpm1LowAlarm, unitSettings.rpm1LowAlarmOn);
+    return lowOrHigh(text, unitSettings.rpm1Label, " RPM", low);
 }
 Presentation rpm2Alarm(char* text) {
-    return lowOrHigh(text, unitSettings.rpm2Label, " RPM", belowLow(rpm2, unitSettings.rpm2LowAlarm, unitSettings.rpm2LowAlarmOn));
+    bool low = belowLow(rpm2, unitSettings.rpm2LowAlarm, unitSettings.rpm2LowAlarmOn);
+    return lowOrHigh(text, unitSettings.rpm2Label, " RPM", low);
 }
 Presentation mapAlarm(char* text) {
     return lowOrHigh(text, "", "MAP", belowLow(map, unitSettings.mapLowAlarm, unitSettings.mapLowAlarmOn));
 }
 Presentation voltsAlarm(char* text) {
-    return lowOrHigh(text, "", "VOLTS", belowLow(volts, unitSettings.voltsLowAlarm, unitSettings.voltsLowAlarmOn));
+    bool low = belowLow(volts, unitSettings.voltsLowAlarm, unitSettings.voltsLowAlarmOn);
+    return lowOrHigh(text, "", "VOLTS", low);
 }
 Presentation oatAlarm(char* text) {
     return lowOrHigh(text, "", "OAT", belowLow(oat, unitSettings.oatLowAlarm, unitSettings.oatLowAlarmOn));

@@ -10,7 +10,7 @@ constexpr size_t alarmMessageSize = 32;  // bytes; the longest message, "TURBO B
 // The message of the alarm presented this frame (in its box on the main screen; kept on other
 // pages too); empty when none is presented or it has no box.
 extern char alarmMessage[alarmMessageSize];
-extern uint32_t alarmShown;                  // the alarm bit presented this frame; 0 when none
+extern uint32_t alarmShown;  // the alarm bit presented this frame; 0 when none
 
 // Examines the alarm bits in their order and presents the first pending one (raised, not
 // acknowledged): its box on the main screen, the lamp, and a waiting key taken as acknowledgement.
