@@ -419,6 +419,26 @@ TEST(AlarmFrames, AwayFromTheMainScreenKeysAcknowledgeFirst) {
     currentPage = mainScreenPage;
 }
 
+// A power cycle starts with the lamp out: the first frame does not paint the last session's lamp.
+TEST(AlarmFrames, PowerOnStartsWithTheLampOut) {
+    FakePlatform host;
+    alarmLamp = 1;  // the unit went off while an alarm showed
+    int keys = 0;
+    bool lampInFirstFrame = true;
+    host.betweenFrames = [&] {
+        if (keys < 3) {
+            Image2Click();  // ends the splash and the two timer notices, one each
+        } else if (keys == 3) {
+            lampInFirstFrame = host.lamp;  // painted at the top of the frame loop's first frame
+            Button2Click();
+        }
+        keys++;
+    };
+    Button1Click();
+    EXPECT_EQ(keys, 4);
+    EXPECT_FALSE(lampInFirstFrame);
+}
+
 // The notice of a missing card goes back to returnPage, else to the main screen, and with
 // neither stays rather than calling no page.
 TEST(InsertCard, DrawsTheNoticeAndReturns) {
