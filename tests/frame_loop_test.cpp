@@ -96,6 +96,7 @@ TEST(FrameLoop, PowerOnRunsUntilOffAndIgnoresASecondOn) {
 
 TEST(FrameLoop, OneFrameAllocatesNothing) {
     FakePlatform host;
+    host.setControl("CheckBox7", 1);  // with the alarm check showing the alarms of the inputs at rest
     runFrame();  // first frame may build lazy tables
     long before = allocations.load();
     for (int i = 0; i < 3; i++) runFrame();

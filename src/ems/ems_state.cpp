@@ -1,4 +1,5 @@
 // The ems state that the headless host can print.
+#include "ems/alarm_check.h"
 #include "ems/analog_inputs.h"
 #include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
@@ -31,6 +32,8 @@
     registerValue(#lane ".throttle", lane.throttle)
 
 void registerEmsState() {
+    registerValue("alarmMessage", alarmMessage);
+    registerValue("alarmShown", alarmShown);
     registerValue("egtScanIndex", egtScanIndex);
     registerValue("chtScanIndex", chtScanIndex);
     registerValue("scanPhase", scanPhase);

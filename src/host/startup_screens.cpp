@@ -65,5 +65,6 @@ void runStartupScreens() {
     if (airframeHours == 0 && airframeMinutes == 0) runStartupScreen(airframeNoticeFrames, drawAirframeNotice);
     alarmFlags = 0;
     alarmAcknowledged = 0;
+    alarmLamp = 0;  // the first frame's lamp does not show an alarm of the last session
     keyCode = 0;  // the key that ended a screen reaches no page
 }

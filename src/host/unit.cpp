@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "airdata/airdata.h"
+#include "ems/alarm_check.h"
 #include "ems/analog_inputs.h"
 #include "ems/engine_speed.h"
 #include "ems/fuel_flow.h"
@@ -123,8 +124,10 @@ void processEngineChannels() {
 }
 
 void runFrame() {
-    // 1-2. Lamp and host flags.
+    // 1-2. Lamp and host flags. Only a check that presents an alarm lights the lamp again, so a
+    // frame without one (alarms switched off while one showed) puts it out.
     platform->setAlarmLamp(alarmLamp == 1);
+    alarmLamp = 0;
     readHostFlags();
 
     // 3. Attitude source. With the serial port open the attitude goes out to Memo1 instead.
@@ -143,7 +146,12 @@ void runFrame() {
     // 4-6. Channel processing, analog inputs, fuel pressure and main current.
     processEngineChannels();
 
-    // 7. The page draws the whole frame and consumes the key (and notes the rows it drew).
+    // 7. Alarms away from the main screen run before the page, so that the key they take as an
+    // acknowledgement never reaches it (every page clears the key); they draw nothing there. The
+    // main screen runs its own check between drawing and its keys.
+    if (currentPage != mainScreenPage && alarmsEnabled == 1) runAlarmCheck();
+
+    // The page draws the whole frame and consumes the key (and notes the rows it drew).
     clearPageRows();
     currentPage();
 
@@ -157,9 +165,7 @@ void runFrame() {
     // 10. Navigation leg.
     if (navActive == 1) stepNavigation();
 
-    // 11. Alarms away from the main screen.
-
-    // 12. Present, then let the host run its events.
+    // 11. Present, then let the host run its events.
     frameCount++;
     platform->presentFrame();
     platform->processHostEvents();

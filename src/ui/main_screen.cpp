@@ -2,6 +2,7 @@
 
 #include "efis/compass_calibration.h"
 #include "efis/flight_layouts.h"
+#include "ems/alarm_check.h"
 #include "ems/ecu_faults_page.h"
 #include "ems/ecu_status_page.h"
 #include "ems/engine_monitor_page.h"
@@ -149,6 +150,7 @@ void mainScreenPage() {
     if (overlayCountdown != 0 && overlayHandler) overlayHandler();
 
     // 4. Alarm check, when alarms are enabled; it may show an alarm box and take the key.
+    if (alarmsEnabled == 1) runAlarmCheck();
 
     // 5. Autopilot notices.
 

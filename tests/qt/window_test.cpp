@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "host/presenter.h"
 #include "host/qt/main_window.h"
 #include "host/unit.h"
+#include "records/alarm_words.h"
 #include "ui/kit/page.h"
 #include "window_fixture.h"
 
@@ -233,6 +236,45 @@ TEST(Window, OnRunsFramesIntoThePanelAndOffEndsTheLoop) {
     EXPECT_EQ(w.Panel1->image.pixel(0, 0), presenterArgb(paletteRgb[frameBuffer[0]]));
     w.showFrameRate();
     EXPECT_TRUE(w.FrameRateLabel->text().contains(" fps, CPU ")) << w.FrameRateLabel->text().toStdString();
+}
+
+// Shape1 turns red while the unit shows an alarm (the default settings at rest raise several)
+// and maroon in the frames after "Alarms Active" is cleared; no key is pressed after the
+// start-up screens, so none is acknowledged.
+TEST(Window, TheLampIsRedWhileAnAlarmShows) {
+    HostOptions options;
+    TfrmMain w(options);
+    w.show();
+    auto* alarms = w.findChild<QCheckBox*>("CheckBox7");
+    ASSERT_TRUE(alarms);
+    alarms->setChecked(true);
+    auto lampColour = [&] { return w.Shape1->grab().toImage().pixelColor(12, 12); };
+    int keysPressed = 0, phase = 0;
+    QColor lit, out;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        bool done = clock.elapsed() > 20000;
+        if (startupScreensSkipped(w, keysPressed)) {
+            if (phase == 0 && w.Shape1->lit) {
+                lit = lampColour();
+                alarms->setChecked(false);
+                phase = 1;
+            } else if (phase == 1 && !w.Shape1->lit) {
+                out = lampColour();
+                phase = 2;
+                done = true;
+            }
+        }
+        if (done) QTest::mouseClick(w.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(w.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(phase, 2);
+    EXPECT_EQ(lit, QColor(255, 0, 0));
+    EXPECT_EQ(out, QColor(128, 0, 0));
+    EXPECT_EQ(alarmAcknowledged, 0u);
 }
 
 TEST(Window, ClosingTheWindowWhileRunningEndsTheLoop) {

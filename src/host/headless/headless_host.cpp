@@ -184,6 +184,10 @@ bool lookupValue(const std::string& name, std::string& value) {
         value = std::to_string(control->second);
         return true;
     }
+    if (name == "Shape1") {  // the alarm lamp as last painted: 1 red, 0 maroon
+        value.assign(1, host->lamp ? '1' : '0');
+        return true;
+    }
     if (name == "Memo1" || name == "Memo2") {
         const std::deque<std::string>& m = host->memo[name == "Memo1" ? 0 : 1];
         value = m.empty() ? "" : m.back();

@@ -11,6 +11,10 @@ void runNoticePage(int16_t x0, int16_t x1, const char* first, const char* second
     fillBox((int16_t)(x0 + 1), 97, (int16_t)(x1 - 1), 175, colourRed);
     drawPageLine(240, 104, first, 16, alignCentre, colourWhite);
     drawPageLine(240, 138, second, 16, alignCentre, colourWhite);
-    if (keyCode != 0) currentPage = returnPage ? returnPage : mainScreenHandler;
+    if (keyCode != 0) {
+        // With no page to return to, the main screen; with not even that installed, stay.
+        PageHandler next = returnPage ? returnPage : mainScreenHandler;
+        if (next) currentPage = next;
+    }
     keyCode = 0;
 }
