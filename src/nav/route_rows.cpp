@@ -1,5 +1,7 @@
 #include "nav/route_rows.h"
 
+#include <cstdio>
+
 #include "gfx/palette.h"
 #include "nav/nearest_list.h"
 #include "nav/route_file.h"
@@ -20,7 +22,18 @@ void drawRouteRows(int16_t top, int32_t rows) {
     for (int32_t i = 0; i < pageListCount && i < rows; i++) {
         int16_t y = (int16_t)(top + 18 * i);
         drawWaypointRow(y, pageList[i], false, routeWindowTop + i == routeEntry ? colourRed : colourWhite);
-        if (i > 0) drawDistanceText(400, (int16_t)(y - 10), legKm(pageList[i - 1], pageList[i]), colourWhite);
+        // Scripts read each row as its names and, from the second on, the leg that ends there.
+        char name[waypointNameTextSize], desc[waypointDescTextSize], row[64], leg[32] = "";
+        waypointNameText(pageList[i], name);
+        waypointDescText(pageList[i], desc);
+        std::snprintf(row, sizeof row, "%s %s", name, desc);
+        if (i > 0) {
+            uint32_t km = legKm(pageList[i - 1], pageList[i]);
+            drawDistanceText(400, (int16_t)(y - 10), km, colourWhite);
+            leg[0] = ' ';
+            formatDistanceText(leg + 1, sizeof leg - 1, km);
+        }
+        notePageRow(row, leg);
     }
 }
 
