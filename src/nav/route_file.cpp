@@ -146,6 +146,7 @@ bool countRouteFiles() {
 
 void listRouteNames(int32_t index) {
     std::memset(routeNames, 0, sizeof routeNames);
+    if (index >= routeFileCount) index = routeFileCount - 1;  // the last route of the last scan
     if (index < 0) index = 0;
     NameWindow w{index < routeListRows ? 0 : index - (routeListRows - 1), 0, 0};
     cardListFolder(routeFolder, windowEntry, &w);
