@@ -69,4 +69,11 @@ class RouteCard : public WaypointCard {
             &names);
         return names;
     }
+    // The route files in the order the list shows them.
+    static std::vector<std::string> routeOrder() {
+        std::vector<std::string> order;
+        for (const std::string& name : listing())
+            if (isRouteFileName(name.c_str())) order.push_back(name);
+        return order;
+    }
 };

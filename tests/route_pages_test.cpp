@@ -57,13 +57,6 @@ class RoutePages : public RouteCard {
         frame();
         press(6);
     }
-    // The route files in the order the list shows them.
-    static std::vector<std::string> routeOrder() {
-        std::vector<std::string> order;
-        for (const std::string& name : listing())
-            if (isRouteFileName(name.c_str())) order.push_back(name);
-        return order;
-    }
     // On the route list: the knob to the route of that name, then a push.
     static void chooseListed(const std::string& name) {
         std::vector<std::string> order = routeOrder();
