@@ -638,6 +638,47 @@ TEST_F(RoutePages, ActiveRouteLegsPagesAndCancel) {
     EXPECT_EQ(navActive, 1);
 }
 
+TEST_F(RoutePages, AnyRouteStateAScriptSets) {
+    // Texts filling their fields without a terminator, counts and indexes at their extremes: every
+    // page draws and takes every key without reading or writing outside a field.
+    std::vector<WaypointRecord> records = chain(3);
+    writeRoute("R.ERT", records);
+    const PageHandler pages[] = {routeSetupPage,    newRouteNamePage, editRouteNamePage, routeListPage, routePositionPage,
+                                 startRoutePage,    activeRoutePage,  noWaypointsPage,   noRoutesPage};
+    for (PageHandler page : pages) {
+        for (uint8_t mode : {0, 1, 2, 3, 4, 5, 6, 200}) {
+            for (uint8_t key = 0; key <= 8; key++) {
+                std::memset(routeNameEdit, 0xFF, sizeof routeNameEdit);
+                std::memset(routeOldFileName, 'X', sizeof routeOldFileName);
+                std::memset(routePath, 'X', sizeof routePath);
+                std::memset(routeFileName, 'X', sizeof routeFileName);
+                std::memset(activeRoutePath, 'X', sizeof activeRoutePath);
+                std::memset(routeNames, 'X', sizeof routeNames);
+                std::memset(activeWaypointName, 'W', sizeof activeWaypointName);
+                routeEntry = INT32_MIN;
+                routeWindowTop = INT32_MAX;
+                routeWaypointCount = key % 2 ? INT32_MAX : -7;
+                routeFileCount = key % 2 ? -5 : INT32_MAX;
+                routeListIndex = INT32_MAX;
+                activeLegIndex = INT32_MIN;
+                routeTotalKm = UINT32_MAX;
+                routeForward = 7;
+                pageListCount = 200;
+                selectedRow = 250;
+                waypointPageMode = mode;
+                currentPage = page;
+                keyCode = key;
+                frame();
+                EXPECT_EQ(keyCode, 0);
+                closeNavDatabase();
+                closeUserWaypoints();
+            }
+        }
+    }
+    EXPECT_EQ(route("R.ERT"), fileOf(records));
+    EXPECT_FALSE(onCard("TEMP.ERT"));
+}
+
 // A route of the sample card's airports, as the pictures show it.
 std::vector<WaypointRecord> salzburg() {
     auto airport = [](const char* name, double lat, double lon, int32_t feet, const char* desc) {

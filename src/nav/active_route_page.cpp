@@ -50,6 +50,7 @@ static void flyToEntry() {
 }
 
 void activeRoutePage() {
+    boundRouteTexts();
     drawTitleBar("ROUTES", "ACTIVE ROUTE");
     char line[routePathSize + 32];
     std::snprintf(line, sizeof line, "ACTIVE ROUTE : %s", activeRoutePath);

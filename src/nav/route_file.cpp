@@ -31,6 +31,15 @@ static FILE* routeFile;  // the route loadRoute opened, nullptr when none
 static uint8_t chunk[64 * waypointRecordSize];  // records read or copied at a time
 static CardWriter writer;  // the new copy of a route while it is written
 
+void boundRouteTexts() {
+    routeNameEdit[routeNameLength] = 0;
+    routeOldFileName[routeFileNameSize - 1] = 0;
+    routePath[routePathSize - 1] = 0;
+    routeFileName[routeFileNameSize - 1] = 0;
+    activeRoutePath[routePathSize - 1] = 0;
+    for (char* name : routeNames) name[routeFileNameSize - 1] = 0;
+}
+
 static char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
 
 bool routeNameCharRefused(uint8_t c) {
@@ -89,6 +98,7 @@ CardResult createRouteFile(const char* name) {
 }
 
 CardResult renameRoute() {
+    boundRouteTexts();
     char from[routePathSize], to[routePathSize];
     CardResult r = pathOfName(routeNameEdit, to);
     if (r != CardResult::ok) return r;
@@ -244,6 +254,7 @@ static bool copyRecords(FILE* in, int64_t from, int64_t to) {
 // (-1: before the first), or the record at index left out. Only whole records are copied.
 static CardResult rewriteRoute(int32_t index, bool insert) {
     closeRoute();
+    boundRouteTexts();
     // A scratch file already on the card may be the only copy of a route: never written over.
     if (FILE* left = cardOpen(routeScratchPath)) {
         std::fclose(left);
@@ -285,6 +296,7 @@ CardResult insertRouteWaypoint(int32_t index) { return index < 0 ? CardResult::n
 CardResult removeRouteWaypoint(int32_t index) { return rewriteRoute(index, false); }
 
 bool activateLeg() {
+    boundRouteTexts();
     FILE* file = cardOpen(activeRoutePath);
     if (!file) return false;
     uint8_t bytes[waypointRecordSize];

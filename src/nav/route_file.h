@@ -41,6 +41,9 @@ extern WaypointRecord newRouteWaypoint;              // the waypoint chosen for 
 extern int32_t routeEntry;                           // record highlighted on a route's page
 extern int32_t routeWindowTop;                       // record in the page list's first row
 
+// Ends each route text within its field: a script may have set one without its terminator.
+void boundRouteTexts();
+
 // Characters a route name never holds: outside 32..126, and those a card written on Windows
 // refuses in a file name (* / : < > ? \ | " and the "." of the extension).
 bool routeNameCharRefused(uint8_t c);

@@ -125,6 +125,7 @@ void scanRoutes() {
 }
 
 void routeListPage() {
+    boundRouteTexts();
     const ListTexts& texts = listTexts[waypointPageMode <= waypointModeStart ? waypointPageMode : 0];
     drawTitleBar(texts.title, texts.subtitle);
     if (texts.lines[1]) {

@@ -66,6 +66,7 @@ static void finishRename() {
 }
 
 static void runNameEditor(bool renaming) {
+    boundRouteTexts();
     drawTitleBar("ROUTE SETUP", renaming ? "EDIT ROUTE NAME" : "NEW ROUTE");
     drawPageLine(240, 96, "USE THE ROTARY CONTROL", 10, 0, colourWhite);
     drawPageLine(240, 114, renaming ? "TO EDIT THE ROUTE NAME" : "TO ENTER A NEW ROUTE NAME", 10, 0, colourWhite);

@@ -54,6 +54,7 @@ static void changeRoute() {
 }
 
 void routePositionPage() {
+    boundRouteTexts();
     switch (waypointPageMode) {
     case waypointModeAddInsert: drawTitleBar("ADD/INSERT WPT TO ROUTE", "SELECT POSITION"); break;
     case waypointModeRemove: drawTitleBar("ROUTE SETUP", "REMOVE WPT FROM ROUTE"); break;

@@ -26,6 +26,7 @@ static void startRoute() {
 }
 
 void startRoutePage() {
+    boundRouteTexts();
     drawTitleBar("ROUTES", "START ROUTE");
     drawPageLine(240, 70, "SELECT FLYING DIRECTION", 10, 0, colourWhite);
     drawPageLine(240, 120, routeForward != 0 ? "FORWARD" : "REVERSE", 16, 0, colourRed);
