@@ -3,9 +3,7 @@
 // routes already on the card, export and import again giving the same bytes, the sample card's
 // route from the example plan, and malformed input that changes nothing on the card.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,24 +11,13 @@
 
 #include "nav/leg_progress.h"
 #include "route_fixture.h"
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string tool = EFIS_BINARY_DIR "/efis-route";
-
-struct ToolRun {
-    int exitCode;
-    std::string out, err;
-};
-
-std::string readText(const fs::path& file) {
-    std::ifstream f(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-int32_t lines(const std::string& text) { return (int32_t)std::count(text.begin(), text.end(), '\n'); }
 
 // A GPX 1.1 file around the routes given.
 std::string gpx(const std::string& routes) {
@@ -58,13 +45,7 @@ class EfisRoute : public RouteCard {
         fs::create_directories(work());
         std::ofstream(work() / name, std::ios::binary) << text;
     }
-    static ToolRun run(const std::string& args) {
-        fs::create_directories(work());
-        std::string out = path("out.txt"), err = path("err.txt");
-        std::string command = "\"" + tool + "\" " + args + " > \"" + out + "\" 2> \"" + err + "\"";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
-    }
+    static ToolRun run(const std::string& args) { return runTool(tool, args, work()); }
     static ToolRun import(const char* plan, const std::string& extra = "") {
         return run("import \"" + path(plan) + "\" \"" + card() + "\"" + extra);
     }

@@ -39,17 +39,6 @@ class RoutePages : public RouteCard {
         routeWaypointPicked = nullptr;
         here(48.12f, 16.8f);
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key, int32_t times = 1) {
-        for (int32_t i = 0; i < times; i++) {
-            keyCode = key;
-            frame();
-            EXPECT_EQ(keyCode, 0);
-        }
-    }
     // A push on a row of ROUTE SETUP; the page it opens is current, not yet drawn.
     static void pushSetupRow(uint8_t row) {
         openRouteSetup();

@@ -41,17 +41,6 @@ class WaypointSetup : public WaypointCard {
         cardFailWritesAfter(-1);
         WaypointCard::TearDown();
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key, int32_t times = 1) {
-        for (int32_t i = 0; i < times; i++) {
-            keyCode = key;
-            frame();
-            EXPECT_EQ(keyCode, 0);
-        }
-    }
     static std::vector<WaypointRecord> numberedWaypoints(int32_t n) {
         std::vector<WaypointRecord> records;
         for (int32_t i = 0; i < n; i++)

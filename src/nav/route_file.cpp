@@ -28,7 +28,7 @@ int32_t routeEntry;
 int32_t routeWindowTop;
 
 static FILE* routeFile;  // the route loadRoute opened, nullptr when none
-static uint8_t chunk[64 * waypointRecordSize];  // records read or copied at a time
+static uint8_t chunk[waypointChunkRecords * waypointRecordSize];  // records read or copied at a time
 static CardWriter writer;  // the new copy of a route while it is written
 
 void boundRouteTexts() {
@@ -197,18 +197,11 @@ bool loadRoute(const char* path) {
     }
     uint64_t total = 0;
     WaypointRecord previous{};
-    int64_t index = 0;
-    while (index < records) {
-        int64_t want = records - index < 64 ? records - index : 64;
-        size_t got = std::fread(chunk, waypointRecordSize, (size_t)want, routeFile);
-        for (size_t i = 0; i < got; i++, index++) {
-            WaypointRecord record;
-            decodeWaypointRecord(chunk + i * waypointRecordSize, record);
-            if (index > 0) total += legKm(previous, record);
-            previous = record;
-        }
-        if ((int64_t)got < want) break;  // only records read whole count
-    }
+    int64_t index = visitWaypointRecords(routeFile, records, chunk, [&](const WaypointRecord& record, int64_t at) {
+        if (at > 0) total += legKm(previous, record);
+        previous = record;
+        return true;
+    });
     routeWaypointCount = (int32_t)index;
     // UINT32_MAX reads as "no distance" where distances are drawn.
     routeTotalKm = total < UINT32_MAX - 1 ? (uint32_t)total : UINT32_MAX - 1;
@@ -241,7 +234,7 @@ static bool copyRecords(FILE* in, int64_t from, int64_t to) {
     if (to <= from) return true;
     if (fseeko(in, (off_t)(from * waypointRecordSize), SEEK_SET) != 0) return false;
     for (int64_t left = to - from; left > 0;) {
-        size_t want = left < 64 ? (size_t)left : 64;
+        size_t want = left < waypointChunkRecords ? (size_t)left : waypointChunkRecords;
         if (std::fread(chunk, waypointRecordSize, want, in) != want ||
             cardWrite(writer, chunk, want * waypointRecordSize) != CardResult::ok)
             return false;

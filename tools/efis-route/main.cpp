@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../common/tool_usage.h"
+#include "../common/whole_file.h"
 #include "gpx_plan.h"
 #include "nav/nav_database.h"
 #include "nav/navigation.h"
@@ -37,31 +38,12 @@ int fail(const std::string& file, const std::string& reason) {
     return 1;
 }
 
-// The whole file; false with the reason.
 bool readFile(FILE* f, std::string& bytes, std::string& error) {
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        bytes.append(buffer, n);
-        if (bytes.size() > fileLimit) {
-            std::fclose(f);
-            error = "larger than 64 MiB";
-            return false;
-        }
-    }
-    bool bad = std::ferror(f);
-    std::fclose(f);
-    if (bad) error = "cannot read the file";
-    return !bad;
+    return readWholeStream(f, bytes, fileLimit, "larger than 64 MiB", error);
 }
 
 bool readHostFile(const std::string& path, std::string& bytes, std::string& error) {
-    FILE* f = hostOpen(path.c_str());
-    if (!f) {
-        error = std::string("cannot open: ") + cardErrorText(cardLastResult);
-        return false;
-    }
-    return readFile(f, bytes, error);
+    return readWholeFile(path.c_str(), bytes, fileLimit, "larger than 64 MiB", error);
 }
 
 std::vector<WaypointRecord> decodeRecords(const std::string& bytes) {
@@ -302,22 +284,23 @@ int importPlan(const std::string& plan, const std::string& cardFolder, bool repl
         for (size_t k = 0; k < p.gpx->points.size(); k++) {
             const GpxPoint& point = p.gpx->points[k];
             std::string name = lookupName(point.name);
-            int64_t found = name.empty() ? -1 : nearestOfName(card.user, name, point);
-            if (found >= 0) {
-                WaypointRecord r = card.user[(size_t)found];
-                r.type = sourceUser;
+            struct Source {
+                const std::vector<WaypointRecord>& records;
+                uint8_t source;  // as the route keeps it in the type byte
+                int32_t& count;
+            } sources[] = {{card.user, sourceUser, p.fromUser}, {card.database, sourceDatabase, p.fromDatabase}};
+            bool found = false;
+            for (const Source& from : sources) {
+                int64_t at = name.empty() ? -1 : nearestOfName(from.records, name, point);
+                if (at < 0) continue;
+                WaypointRecord r = from.records[(size_t)at];
+                r.type = from.source;
                 p.records.push_back(r);
-                p.fromUser++;
-                continue;
+                from.count++;
+                found = true;
+                break;
             }
-            found = name.empty() ? -1 : nearestOfName(card.database, name, point);
-            if (found >= 0) {
-                WaypointRecord r = card.database[(size_t)found];
-                r.type = sourceDatabase;
-                p.records.push_back(r);
-                p.fromDatabase++;
-                continue;
-            }
+            if (found) continue;
             char placeName[16];
             std::snprintf(placeName, sizeof placeName, "WP%03d", (int)(k + 1 < 9999 ? k + 1 : 9999));
             WaypointRecord added = newWaypoint(point, name.empty() ? placeName : name);
