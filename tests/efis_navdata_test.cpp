@@ -1,9 +1,7 @@
 // The navigation database tool, run as a pilot runs it: OurAirports' CSV and the JSON form of the
 // same columns, rows it cannot use, input it cannot read, and databases the unit then reads.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "airports_input.h"
+#include "tool_run.h"
 #include "waypoint_fixture.h"
 
 namespace {
@@ -19,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string tool = EFIS_BINARY_DIR "/efis-navdata";
-
-struct ToolRun {
-    int exitCode;
-    std::string out, err;
-};
 
 class EfisNavdata : public WaypointCard {
   protected:
@@ -33,18 +27,7 @@ class EfisNavdata : public WaypointCard {
         fs::create_directories(work());
         std::ofstream(work() / name, std::ios::binary) << text;
     }
-    static std::string readText(const std::string& file) {
-        std::ifstream f(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
-    static ToolRun run(const std::string& args) {
-        fs::create_directories(work());
-        std::string out = path("out.txt"), err = path("err.txt");
-        std::string command = "\"" + tool + "\" " + args + " > \"" + out + "\" 2> \"" + err + "\"";
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
-    }
-    static int32_t lines(const std::string& text) { return (int32_t)std::count(text.begin(), text.end(), '\n'); }
+    static ToolRun run(const std::string& args) { return runTool(tool, args, work()); }
     // The database at the card's place, as the unit lists it around a position.
     static std::vector<std::string> listedAround(float lat, float lon) {
         here(lat, lon);

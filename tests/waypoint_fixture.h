@@ -112,6 +112,18 @@ class WaypointCard : public ::testing::Test {
         for (size_t i = 0; i < records.size(); i++) encodeWaypointRecord(records[i], &bytes[i * waypointRecordSize]);
         writeBytes("SDCARD/WAYPOINT.EWD", bytes);
     }
+    // One frame of the page shown, its rows noted afresh; a key, then one frame, times over.
+    static void frame() {
+        clearPageRows();
+        currentPage();
+    }
+    static void press(uint8_t key, int32_t times = 1) {
+        for (int32_t i = 0; i < times; i++) {
+            keyCode = key;
+            frame();
+            EXPECT_EQ(keyCode, 0);
+        }
+    }
     static void here(float lat, float lon) {
         gpsLatitude = lat;
         gpsLongitude = lon;

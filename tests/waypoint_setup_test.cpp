@@ -41,17 +41,6 @@ class WaypointSetup : public WaypointCard {
         cardFailWritesAfter(-1);
         WaypointCard::TearDown();
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key, int32_t times = 1) {
-        for (int32_t i = 0; i < times; i++) {
-            keyCode = key;
-            frame();
-            EXPECT_EQ(keyCode, 0);
-        }
-    }
     static std::vector<WaypointRecord> numberedWaypoints(int32_t n) {
         std::vector<WaypointRecord> records;
         for (int32_t i = 0; i < n; i++)
@@ -91,7 +80,11 @@ TEST_F(WaypointSetup, MainMenuCellOneOpensWaypointSetup) {
     EXPECT_EQ(frameBuffer[48 * screenWidth + 132], colourRed);
     EXPECT_NE(frameBuffer[48 * screenWidth + 4], colourRed);
     press(7);
+    EXPECT_EQ(selectedRow, 2);  // ROUTE SETUP
+    press(7);
     EXPECT_EQ(selectedRow, 0);
+    press(8);
+    EXPECT_EQ(selectedRow, 2);
     press(8);
     EXPECT_EQ(selectedRow, 1);
     press(8);
@@ -109,7 +102,7 @@ TEST_F(WaypointSetup, MainMenuCellOneOpensWaypointSetup) {
     EXPECT_EQ(currentPage, mainMenuPage);
     EXPECT_EQ(selectedRow, 1);
 
-    // A page of a later cell came back here: no mark, the knob comes back to the two cells.
+    // A page of a later cell came back here: no mark, the knob comes back to the cells built.
     selectedRow = 3;
     frame();
     EXPECT_NE(frameBuffer[48 * screenWidth + 3 * 128 + 4], colourRed);
@@ -117,7 +110,7 @@ TEST_F(WaypointSetup, MainMenuCellOneOpensWaypointSetup) {
     EXPECT_EQ(selectedRow, 0);
     selectedRow = 5;
     press(8);
-    EXPECT_EQ(selectedRow, 1);
+    EXPECT_EQ(selectedRow, 2);
     press(1);
     EXPECT_EQ(currentPage, mainScreenPage);
 }

@@ -11,6 +11,14 @@
 #include "nav/navigation.h"
 #include "nav/nearest_list.h"
 #include "nav/nmea_link.h"
+#include "nav/active_route_page.h"
+#include "nav/route_file.h"
+#include "nav/route_list_page.h"
+#include "nav/route_messages.h"
+#include "nav/route_name_page.h"
+#include "nav/route_position_page.h"
+#include "nav/route_setup_page.h"
+#include "nav/start_route_page.h"
 #include "nav/user_waypoints.h"
 #include "nav/waypoint_edit_page.h"
 #include "nav/waypoint_list_page.h"
@@ -81,6 +89,37 @@ void registerNavState() {
     registerValue("userWindowIndex", userWindowIndex);
     registerHandler("gotoNearestPage", gotoNearestPage);
     registerHandler("waypointSearchPage", waypointSearchPage);
+    // Routes: the route edited or viewed, the route flown, the list and the pages.
+    registerSetupPage(routeSetup);
+    registerHandler("newRouteNamePage", newRouteNamePage);
+    registerHandler("editRouteNamePage", editRouteNamePage);
+    registerHandler("routeListPage", routeListPage);
+    registerHandler("routePositionPage", routePositionPage);
+    registerHandler("startRoutePage", startRoutePage);
+    registerHandler("activeRoutePage", activeRoutePage);
+    registerHandler("noWaypointsPage", noWaypointsPage);
+    registerHandler("noRoutesPage", noRoutesPage);
+    registerValue("routeNameEdit", routeNameEdit);
+    registerValue("routeOldFileName", routeOldFileName);
+    registerValue("routePath", routePath);
+    registerValue("routeFileName", routeFileName);
+    registerValue("activeRoutePath", activeRoutePath);
+    registerValue("routeForward", routeForward);
+    registerValue("activeLegIndex", activeLegIndex);
+    registerValue("routeLegCount", routeLegCount);
+    registerValue("routeWaypointCount", routeWaypointCount);
+    registerValue("routeTotalKm", routeTotalKm);
+    registerValue("routeFileCount", routeFileCount);
+    registerValue("dirEntryCount", dirEntryCount);
+    registerValue("routeListIndex", routeListIndex);
+    for (int32_t i = 0; i < routeListRows; i++) {
+        slotNames.emplace_back("routeNames[" + std::to_string(i) + "]");
+        registerValue(slotNames.back().c_str(), routeNames[i]);
+    }
+    registerValue("newRouteWaypoint.name", newRouteWaypoint.name);
+    registerValue("newRouteWaypoint.type", newRouteWaypoint.type);
+    registerValue("routeEntry", routeEntry);
+    registerValue("routeWindowTop", routeWindowTop);
     registerValue("gpsLatitude", gpsLatitude);
     registerValue("gpsLongitude", gpsLongitude);
     registerValue("gpsSpeedMph", gpsSpeedMph);

@@ -7,6 +7,7 @@
 #include "nav/gps_state.h"
 #include "nav/leg_progress.h"
 #include "nav/nav_database.h"
+#include "nav/route_file.h"
 #include "nav/user_waypoints.h"
 #include "records/alarm_words.h"
 #include "records/records.h"
@@ -157,6 +158,7 @@ void computeSunEvent(uint8_t rising) {
 void navigationPowerOn() {
     closeNavDatabase();
     closeUserWaypoints();
+    closeRoute();
     navActive = 0;
     routeActive = 0;
     waypointPageMode = waypointModeNone;

@@ -9,7 +9,7 @@ uint32_t userWaypointCount;
 uint32_t userWaypointRecords;
 int32_t userWindowIndex[pageListRows];
 static FILE* userFile;  // the open user file, nullptr when none
-static uint8_t chunk[64 * waypointRecordSize];  // records read or copied at a time
+static uint8_t chunk[waypointChunkRecords * waypointRecordSize];  // records read or copied at a time
 static CardWriter writer;  // the new copy of the file while it is written
 
 void closeUserWaypoints() {
@@ -35,18 +35,7 @@ bool readUserRecord(int32_t fileOffset, WaypointRecord& record) {
 template <typename Visit>
 static int64_t eachUserRecord(int64_t records, Visit visit) {
     if (!userFile || fseeko(userFile, 0, SEEK_SET) != 0) return 0;
-    int64_t index = 0;
-    while (index < records) {
-        int64_t want = records - index < 64 ? records - index : 64;
-        size_t got = std::fread(chunk, waypointRecordSize, (size_t)want, userFile);
-        for (size_t i = 0; i < got; i++, index++) {
-            WaypointRecord record;
-            decodeWaypointRecord(chunk + i * waypointRecordSize, record);
-            if (!visit(record, index)) return index + 1;
-        }
-        if ((int64_t)got < want) break;
-    }
-    return index;
+    return visitWaypointRecords(userFile, records, chunk, visit);
 }
 
 void openUserWaypoints() {

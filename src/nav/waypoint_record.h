@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 constexpr int32_t waypointRecordSize = 48;      // bytes in the user file and route files
 constexpr int32_t databaseRecordSize = 52;      // a database record: the waypoint and 4 unused bytes
@@ -54,3 +55,24 @@ uint8_t waypointTypeShown(uint8_t type);
 // The types' texts as WAYPOINT TYPE shows them, and one of them; "?" beyond the table.
 extern const char* const waypointTypeTexts[waypointTypeCount];
 const char* waypointTypeText(uint8_t type);
+
+// Reads up to `records` whole records from a file's present position, waypointChunkRecords at a
+// time through buffer, calling visit(record, index) for each until it returns false; the records
+// visited. A short read ends it: only records read whole count.
+constexpr int32_t waypointChunkRecords = 64;
+template <typename Visit>
+int64_t visitWaypointRecords(FILE* file, int64_t records, uint8_t (&buffer)[waypointChunkRecords * waypointRecordSize],
+                             Visit visit) {
+    int64_t index = 0;
+    while (index < records) {
+        int64_t want = records - index < waypointChunkRecords ? records - index : waypointChunkRecords;
+        size_t got = std::fread(buffer, waypointRecordSize, (size_t)want, file);
+        for (size_t i = 0; i < got; i++, index++) {
+            WaypointRecord record;
+            decodeWaypointRecord(buffer + i * waypointRecordSize, record);
+            if (!visit(record, index)) return index + 1;
+        }
+        if ((int64_t)got < want) break;
+    }
+    return index;
+}

@@ -19,9 +19,13 @@ void drawWaypointRow(int16_t y, const WaypointRecord& record, bool showSource, u
     drawText(100, y, desc, 8, alignLeft, colour);
 }
 
+void formatDistanceText(char* text, size_t size, uint32_t km) {
+    if (km == UINT32_MAX) std::snprintf(text, size, "--- %s", distanceUnitLabel());
+    else std::snprintf(text, size, "%lu %s", (unsigned long)kmToDistanceUnit(km), distanceUnitLabel());
+}
+
 void drawDistanceText(int16_t x, int16_t y, uint32_t km, uint8_t colour) {
     char text[24];
-    if (km == UINT32_MAX) std::snprintf(text, sizeof text, "--- %s", distanceUnitLabel());
-    else std::snprintf(text, sizeof text, "%lu %s", (unsigned long)kmToDistanceUnit(km), distanceUnitLabel());
+    formatDistanceText(text, sizeof text, km);
     drawText(x, y, text, 8, alignLeft, colour);
 }

@@ -1,12 +1,13 @@
 // Stand-in for the main menu until its grid of setup areas is built: its title bar, EXIT, and
-// the first two cells of page 1, FLIGHT LOG (not built yet) and WAYPOINT SETUP. The knob moves
-// between them and a push on WAYPOINT SETUP opens it, as on the whole menu.
+// the first three cells of page 1, FLIGHT LOG (not built yet), WAYPOINT SETUP and ROUTE SETUP.
+// The knob moves between them and a push opens a built one, as on the whole menu.
 #include "ui/main_menu.h"
 
 #include "gfx/icon_data.h"
 #include "gfx/mif.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "nav/route_setup_page.h"
 #include "nav/waypoint_setup_page.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
@@ -22,6 +23,7 @@ struct MenuCell {
 const MenuCell cells[] = {
     {{"FLIGHT", "LOG"}, &iconFlightLog, nullptr},
     {{"WAYPOINT", "SETUP"}, &iconWaypoint, openWaypointSetup},
+    {{"ROUTE", "SETUP"}, &iconRoute, openRouteSetup},
 };
 constexpr uint8_t lastCell = sizeof cells / sizeof cells[0] - 1;
 

@@ -9,6 +9,7 @@
 #include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "nav/active_route_page.h"
 #include "nav/goto_nearest_page.h"
 #include "platform/host_flags.h"
 #include "records/pages/info_display.h"
@@ -120,15 +121,23 @@ static void openWaypointPages() {
     openGotoNearest();
 }
 
+// Key 3: ACTIVE ROUTE while a route is flown, else the routes to START; the card notice without
+// a card.
+static void openRoutePages() {
+    if (sdCardMounted != 1) {
+        returnPage = mainScreenPage;
+        currentPage = insertCardPage;
+        return;
+    }
+    openRoutes();
+}
+
 static void mainScreenKey(uint8_t key) {
     switch (key) {
     case 1: stepLayout(-1); break;
     case 5: stepLayout(+1); break;
     case 2: openWaypointPages(); break;
-    case 3:
-        // The route pages (route selection or ACTIVE ROUTE, with the card mounted) open here
-        // once they exist.
-        break;
+    case 3: openRoutePages(); break;
     case 4: subViewKey(); break;
     case 6: openQuickMenu(displayPage); break;
     case 7: knobKey(+1); break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../common/tool_usage.h"
+#include "../common/whole_file.h"
 #include "airports_input.h"
 #include "nav/nav_database.h"
 #include "nav/waypoint_record.h"
@@ -27,28 +28,6 @@ constexpr size_t inputLimit = 1u << 30;  // bytes of an airports file read at mo
 int fail(const std::string& file, const std::string& reason) {
     std::fprintf(stderr, "efis-navdata: %s: %s\n", file.c_str(), reason.c_str());
     return 1;
-}
-
-bool readWhole(const char* path, std::string& text, std::string& error) {
-    FILE* f = hostOpen(path);
-    if (!f) {
-        error = std::string("cannot open: ") + cardErrorText(cardLastResult);
-        return false;
-    }
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        text.append(buffer, n);
-        if (text.size() > inputLimit) {
-            std::fclose(f);
-            error = "larger than 1 GiB; not an airports file";
-            return false;
-        }
-    }
-    bool bad = std::ferror(f);
-    std::fclose(f);
-    if (bad) error = "cannot read the file";
-    return !bad;
 }
 
 std::vector<std::string> splitList(const std::string& list) {
@@ -89,7 +68,7 @@ int build(int argc, char** argv) {
     }
 
     std::string text, error;
-    if (!readWhole(in, text, error)) return fail(in, error);
+    if (!readWholeFile(in, text, inputLimit, "larger than 1 GiB; not an airports file", error)) return fail(in, error);
     std::vector<AirportRow> rows;
     if (!readAirports(text, rows, error)) return fail(in, error);
     std::vector<std::string> notes;
