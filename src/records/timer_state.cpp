@@ -1,8 +1,11 @@
 #include "records/timer_state.h"
 
+#include <cstdio>
+
 #include "records/working_state.h"
 
 uint32_t flightTimeSeconds;
+uint32_t flightSecondsFlown;
 uint32_t timerSeconds;
 uint32_t timerPreset;
 uint8_t timerOn;
@@ -37,3 +40,17 @@ void countEngineTime() {
     if (retainedStateDirty) retainedStateDirty = 0;
 }
 
+
+void countFlightTime() {
+    flightTimeSeconds++;
+    flightSecondsFlown++;
+}
+
+void formatHobbsTime(char* out, size_t size, uint32_t hours, uint32_t hundredths) {
+    if (hundredths > 99) hundredths = 99;
+    // MINUTES shows the part of an hour as minutes: 50 hundredths are 30 minutes.
+    if (unitSettings.hobbsHourFormat == 1) std::snprintf(out, size, "%u:%02u", (unsigned)hours, (unsigned)(hundredths * 60 / 100));
+    else std::snprintf(out, size, "%u.%u", (unsigned)hours, (unsigned)(hundredths / 10));
+}
+
+void formatHobbs(char* out, size_t size) { formatHobbsTime(out, size, hobbsHours, hobbsHundredths); }
