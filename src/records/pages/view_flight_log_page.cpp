@@ -71,12 +71,13 @@ void viewFlightLogPage() {
         if (i < top || i >= top + flightLogViewShown) continue;
         int16_t y = (int16_t)(firstEntryY + entryPitch * (i - top));
         uint8_t colour = i == flightLogViewIndex ? colourRed : colourWhite;
-        const char* first[] = {t.date, t.flown, t.pilot, t.altitude, t.vsiMin, t.hobbs};
-        const int16_t firstX[] = {40, 125, 195, 253, 331, 406};
-        const char* second[] = {t.time, t.airspeed, t.vsiMax, t.left};
-        const int16_t secondX[] = {40, 253, 331, 406};
-        for (int32_t k = 0; k < 6; k++) drawText(firstX[k], y, first[k], 8, alignLeft, colour);
-        for (int32_t k = 0; k < 4; k++) drawText(secondX[k], (int16_t)(y + secondLine), second[k], 8, alignLeft, colour);
+        // The date is as wide as its column: the flight time stands on the second line, under TIME.
+        const char* first[] = {t.date, t.pilot, t.altitude, t.vsiMin, t.hobbs};
+        const int16_t firstX[] = {40, 195, 253, 331, 406};
+        const char* second[] = {t.time, t.flown, t.airspeed, t.vsiMax, t.left};
+        const int16_t secondX[] = {40, 135, 253, 331, 406};
+        for (int32_t k = 0; k < 5; k++) drawText(firstX[k], y, first[k], 8, alignLeft, colour);
+        for (int32_t k = 0; k < 5; k++) drawText(secondX[k], (int16_t)(y + secondLine), second[k], 8, alignLeft, colour);
     }
     if (listed == 0) drawPageLine(240, 150, "NO FLIGHTS IN THE LOG", 10, alignCentre, colourLightGrey);
     drawListScrollBar(flightLogViewIndex, listed);
