@@ -44,22 +44,8 @@ class EfisLog : public ::testing::Test {
         fs::create_directories(work() / "card" / "SDCARD");
         fs::current_path(work());
         // Two flights with an erased slot between them, as a file written elsewhere may hold.
-        FlightLogEntry a, b;
-        a.start = 1777644180;  // 2026-05-01 14:03:00
-        a.seconds = 3909;
-        a.pilot = 3;
-        a.altitudeMax = 4520;
-        a.iasMax = 121;
-        a.vsiMin = -700;
-        a.vsiMax = 900;
-        a.hobbsWhole = 1234;
-        a.hobbsPart = 50;
-        a.maintenanceLeftHours = 49;
-        a.maintenanceLeftMinutes = 30;
-        b = a;
-        b.start = 1777713330;  // 2026-05-02 09:15:30
-        b.seconds = 1800;
-        b.pilot = 7;
+        const FlightLogEntry a = {1777644180, 3909, 3, 4520, 121, -700, 900, 1234, 50, 49, 30};  // 2026-05-01 14:03:00
+        const FlightLogEntry b = {1777713330, 1800, 7, 4520, 121, -700, 900, 1234, 50, 49, 30};  // 2026-05-02 09:15:30
         log.assign(flightLogFileSize, 0xFF);
         encodeFlightLogEntry(a, log.data());
         encodeFlightLogEntry(b, log.data() + 2 * flightLogEntrySize);

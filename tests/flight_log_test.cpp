@@ -31,6 +31,7 @@
 #include "records/pages/view_flight_log_page.h"
 #include "records/records.h"
 #include "records/timer_state.h"
+#include "page_keys.h"
 #include "screen_file.h"
 #include "test_dir.h"
 #include "ui/kit/file_error_page.h"
@@ -73,20 +74,9 @@ Bytes logOf(const std::vector<FlightLogEntry>& entries) {
     return file;
 }
 
+// An entry of a quiet flight: 3000 ft, 100 mph, -500..500 ft/min, Hobbs 100.25, 20:15 left.
 FlightLogEntry entry(uint32_t start, uint32_t seconds, uint8_t pilot = 1) {
-    FlightLogEntry e;
-    e.start = start;
-    e.seconds = seconds;
-    e.pilot = pilot;
-    e.altitudeMax = 3000;
-    e.iasMax = 100;
-    e.vsiMin = -500;
-    e.vsiMax = 500;
-    e.hobbsWhole = 100;
-    e.hobbsPart = 25;
-    e.maintenanceLeftHours = 20;
-    e.maintenanceLeftMinutes = 15;
-    return e;
+    return {start, seconds, pilot, 3000, 100, -500, 500, 100, 25, 20, 15};
 }
 
 class FlightLog : public ::testing::Test {
@@ -125,18 +115,9 @@ class FlightLog : public ::testing::Test {
         cardFailWritesAfter(-1);
         cardFailRename(false);
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key, int32_t times = 1) {
-        for (int32_t i = 0; i < times; i++) {
-            keyCode = key;
-            frame();
-            EXPECT_EQ(keyCode, 0);
-        }
-    }
-    static std::string row(uint8_t i) { return i < pageRowCount ? pageRows[i] : "(none)"; }
+    static void frame() { pageFrame(); }
+    static void press(uint8_t key, int32_t times = 1) { pressKey(key, times); }
+    static std::string row(uint8_t i) { return pageRow(i); }
     // A flight of whole seconds from the main screen, as the quick menu starts and stops it.
     static void fly(uint32_t start, uint32_t seconds) {
         currentPage = mainScreenPage;
@@ -405,15 +386,7 @@ TEST_F(FlightLog, AFlightWaitsForTheCard) {
 }
 
 TEST(FlightLogCsv, Text) {
-    FlightLogEntry odd = entry(0, 359999, 255);  // the epoch, 99:59:59
-    odd.altitudeMax = -1200;
-    odd.iasMax = 65535;
-    odd.vsiMin = -32768;
-    odd.vsiMax = 32767;
-    odd.hobbsWhole = 10000;
-    odd.hobbsPart = 5;
-    odd.maintenanceLeftHours = 0;
-    odd.maintenanceLeftMinutes = 0;
+    FlightLogEntry odd = {0, 359999, 255, -1200, 65535, -32768, 32767, 10000, 5, 0, 0};  // the epoch, 99:59:59
     FlightLogEntry madeElsewhere = entry(1777713330, 1800, 3);  // 2026-05-02 09:15:30
     madeElsewhere.hobbsPart = 150;                               // 1.5 hours past the whole hours
     madeElsewhere.maintenanceLeftMinutes = 75;
@@ -618,13 +591,9 @@ TEST_F(FlightLog, ViewFlightLogListsTheTwentyNewest) {
 
 TEST_F(FlightLog, PicturesOfTheReadme) {
     // Three flights, the second highlighted.
-    FlightLogEntry a = entry(mayFirst, 3909, 3), b = entry(1777713330, 1800, 3), c = entry(1777830300, 5400, 7);
-    a.altitudeMax = 4520, a.iasMax = 121, a.vsiMin = -700, a.vsiMax = 900, a.hobbsWhole = 1234, a.hobbsPart = 50;
-    a.maintenanceLeftHours = 49, a.maintenanceLeftMinutes = 30;
-    b.altitudeMax = 2500, b.iasMax = 98, b.vsiMin = -450, b.vsiMax = 600, b.hobbsWhole = 1235, b.hobbsPart = 60;
-    b.maintenanceLeftHours = 48, b.maintenanceLeftMinutes = 24;
-    c.altitudeMax = 7500, c.iasMax = 135, c.vsiMin = -1200, c.vsiMax = 1100, c.hobbsWhole = 1237, c.hobbsPart = 10;
-    c.maintenanceLeftHours = 46, c.maintenanceLeftMinutes = 54;
+    const FlightLogEntry a = {mayFirst, 3909, 3, 4520, 121, -700, 900, 1234, 50, 49, 30};
+    const FlightLogEntry b = {1777713330, 1800, 3, 2500, 98, -450, 600, 1235, 60, 48, 24};
+    const FlightLogEntry c = {1777830300, 5400, 7, 7500, 135, -1200, 1100, 1237, 10, 46, 54};
     put(efl, logOf({a, b, c}));
     unitSettings.pilotNumber = 3;
     unitSettings.flightDetectMode = 1;

@@ -24,6 +24,7 @@
 #include "records/pages/timers_setup_page.h"
 #include "records/records.h"
 #include "records/timer_state.h"
+#include "page_keys.h"
 #include "screen_file.h"
 #include "ui/kit/digit_entry.h"
 #include "ui/kit/page.h"
@@ -66,18 +67,9 @@ class Timers : public ::testing::Test {
         openTimersSetup();
         keyCode = 0;
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key, int32_t times = 1) {
-        for (int32_t i = 0; i < times; i++) {
-            keyCode = key;
-            frame();
-            EXPECT_EQ(keyCode, 0);
-        }
-    }
-    static std::string row(uint8_t i) { return i < pageRowCount ? pageRows[i] : "(none)"; }
+    static void frame() { pageFrame(); }
+    static void press(uint8_t key, int32_t times = 1) { pressKey(key, times); }
+    static std::string row(uint8_t i) { return pageRow(i); }
     // A push on a row of TIMERS SETUP, the page drawn first as the pilot sees it.
     static void pushRow(uint8_t r) {
         openTimersSetup();

@@ -13,29 +13,14 @@ void storeAirframeTimer() {
     backToTimersSetup(8);
 }
 
-const DigitPage page = {
-    .title = "TIMERS SETUP",
-    .subtitle = "AIRFRAME TIMER",
-    .lines = {"USE THE ROTARY CONTROL", "TO ADJUST THE AIRFRAME", "INSPECTION TIMER"},
-    .lineY = {76, 94, 114},
-    .count = 3,
-    .x = {170, 190, 210},
-    .align = 1,
-    .unit = "HOURS",
-    .unitX = 250,
-    .unitY = 174,
-    .backRow = 8,
-    .finish = storeAirframeTimer,
-};
+const DigitPage page =
+    hoursDigitPage("AIRFRAME TIMER", "TO ADJUST THE AIRFRAME", "INSPECTION TIMER", 8, storeAirframeTimer);
 
 }  // namespace
 
 void airframeTimerPage() { runDigitPage(page); }
 
-void openAirframeTimer() {
-    splitEditDigits(airframeHours < 999 ? airframeHours : 999, 3);
-    openDigitPage(airframeTimerPage);
-}
+void openAirframeTimer() { openHoursPage(airframeTimerPage, airframeHours); }
 
 const SetupPage airframeTimerEntry = {
     .title = "TIMERS SETUP",

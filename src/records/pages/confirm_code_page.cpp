@@ -18,24 +18,13 @@ void confirmNewCode() {
     openCodeMessage();
 }
 
-const DigitPage page = {
-    .title = "TIMERS SETUP",
-    .subtitle = "HOBBS CODE",
-    .lines = {"CONFIRM NEW CODE"},
-    .count = 4,
-    .x = {210, 230, 250, 270},
-    .backRow = 3,
-    .finish = confirmNewCode,
-};
+const DigitPage page = codeDigitPage("TIMERS SETUP", "CONFIRM NEW CODE", 3, confirmNewCode);
 
 }  // namespace
 
 void confirmCodePage() { runDigitPage(page); }
 
-void openConfirmCode() {
-    clearEditDigits();
-    openDigitPage(confirmCodePage);
-}
+void openConfirmCode() { openCodePage(confirmCodePage); }
 
 const SetupPage confirmCodeEntry = {
     .title = "TIMERS SETUP",

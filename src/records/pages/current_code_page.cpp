@@ -19,24 +19,13 @@ void checkCurrentCode() {
 }
 
 // The unit's own title for this page differs from its neighbours' by one word.
-const DigitPage page = {
-    .title = "TIMER SETUPS",
-    .subtitle = "HOBBS CODE",
-    .lines = {"ENTER CURRENT HOBBS CODE"},
-    .count = 4,
-    .x = {210, 230, 250, 270},
-    .backRow = 3,
-    .finish = checkCurrentCode,
-};
+const DigitPage page = codeDigitPage("TIMER SETUPS", "ENTER CURRENT HOBBS CODE", 3, checkCurrentCode);
 
 }  // namespace
 
 void currentCodePage() { runDigitPage(page); }
 
-void openCurrentCode() {
-    clearEditDigits();
-    openDigitPage(currentCodePage);
-}
+void openCurrentCode() { openCodePage(currentCodePage); }
 
 const SetupPage currentCodeEntry = {
     .title = "TIMER SETUPS",

@@ -196,18 +196,11 @@ void startFlightRecording() {
 void stopFlightRecording() {
     if (flightActive != 1) return;
     closeRecordingFile();
-    FlightLogEntry e;
-    e.start = flightStartUtc;
-    e.seconds = flightSecondsFlown;
-    e.pilot = unitSettings.pilotNumber;
-    e.altitudeMax = flightAltitudeMax;
-    e.iasMax = flightIasMax;
-    e.vsiMin = flightVsiMin;
-    e.vsiMax = flightVsiMax;
-    e.hobbsWhole = hobbsHours;
-    e.hobbsPart = hobbsHundredths;
-    e.maintenanceLeftHours = maintenanceHours;
-    e.maintenanceLeftMinutes = maintenanceMinutes;
+    // The Hobbs and maintenance timers as they stand at the stop.
+    const FlightLogEntry e = {flightStartUtc,     flightSecondsFlown, unitSettings.pilotNumber,
+                              flightAltitudeMax,  flightIasMax,       flightVsiMin,
+                              flightVsiMax,       hobbsHours,         hobbsHundredths,
+                              maintenanceHours,   maintenanceMinutes};
     uint8_t slot[flightLogEntrySize];
     encodeFlightLogEntry(e, slot);
     // Kept until it is on the card: a card that is out or refuses the write loses no flight.

@@ -17,24 +17,13 @@ void checkHobbsCode() {
     openCodeMessage();
 }
 
-const DigitPage page = {
-    .title = "TIMERS SETUP",
-    .subtitle = "HOBBS CODE",
-    .lines = {"ENTER HOBBS CODE"},
-    .count = 4,
-    .x = {210, 230, 250, 270},
-    .backRow = 2,
-    .finish = checkHobbsCode,
-};
+const DigitPage page = codeDigitPage("TIMERS SETUP", "ENTER HOBBS CODE", 2, checkHobbsCode);
 
 }  // namespace
 
 void hobbsCodeEntryPage() { runDigitPage(page); }
 
-void openHobbsCodeEntry() {
-    clearEditDigits();
-    openDigitPage(hobbsCodeEntryPage);
-}
+void openHobbsCodeEntry() { openCodePage(hobbsCodeEntryPage); }
 
 const SetupPage hobbsCodeEntry = {
     .title = "TIMERS SETUP",

@@ -15,28 +15,14 @@ void storeMaintenanceTimer() {
     backToTimersSetup(5);
 }
 
-const DigitPage page = {
-    .title = "TIMERS SETUP",
-    .subtitle = "MAINTENANCE TIMER",
-    .lines = {"USE THE ROTARY CONTROL", "TO ADJUST THE MAINTENANCE TIMER"},
-    .count = 3,
-    .x = {170, 190, 210},
-    .align = 1,
-    .unit = "HOURS",
-    .unitX = 250,
-    .unitY = 174,
-    .backRow = 5,
-    .finish = storeMaintenanceTimer,
-};
+const DigitPage page =
+    hoursDigitPage("MAINTENANCE TIMER", "TO ADJUST THE MAINTENANCE TIMER", nullptr, 5, storeMaintenanceTimer);
 
 }  // namespace
 
 void maintenanceTimerPage() { runDigitPage(page); }
 
-void openMaintenanceTimer() {
-    splitEditDigits(maintenanceHours < 999 ? maintenanceHours : 999, 3);
-    openDigitPage(maintenanceTimerPage);
-}
+void openMaintenanceTimer() { openHoursPage(maintenanceTimerPage, maintenanceHours); }
 
 const SetupPage maintenanceTimerEntry = {
     .title = "TIMERS SETUP",

@@ -10,24 +10,13 @@ void keepNewCode() {
     openConfirmCode();
 }
 
-const DigitPage page = {
-    .title = "TIMERS SETUP",
-    .subtitle = "HOBBS CODE",
-    .lines = {"ENTER NEW CODE"},
-    .count = 4,
-    .x = {210, 230, 250, 270},
-    .backRow = 3,
-    .finish = keepNewCode,
-};
+const DigitPage page = codeDigitPage("TIMERS SETUP", "ENTER NEW CODE", 3, keepNewCode);
 
 }  // namespace
 
 void newCodePage() { runDigitPage(page); }
 
-void openNewCode() {
-    clearEditDigits();
-    openDigitPage(newCodePage);
-}
+void openNewCode() { openCodePage(newCodePage); }
 
 const SetupPage newCodeEntry = {
     .title = "TIMERS SETUP",

@@ -48,6 +48,16 @@ void openDigitPage(PageHandler page) {
     currentPage = page;
 }
 
+void openCodePage(PageHandler page) {
+    clearEditDigits();
+    openDigitPage(page);
+}
+
+void openHoursPage(PageHandler page, uint32_t hours) {
+    splitEditDigits(hours < 999 ? hours : 999, 3);
+    openDigitPage(page);
+}
+
 void backToTimersSetup(uint8_t row) {
     selectedRow = row;
     editMode = 0;

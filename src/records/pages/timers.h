@@ -36,11 +36,49 @@ struct DigitPage {
     void (*finish)() = nullptr;         // a push on the last digit
 };
 
+// The four code pages: their title, one line, four digits centred at x 210..270.
+constexpr DigitPage codeDigitPage(const char* title, const char* line, uint8_t backRow, void (*finish)()) {
+    DigitPage page;
+    page.title = title;
+    page.subtitle = "HOBBS CODE";
+    page.lines[0] = line;
+    page.count = 4;
+    page.x[0] = 210, page.x[1] = 230, page.x[2] = 250, page.x[3] = 270;
+    page.backRow = backRow;
+    page.finish = finish;
+    return page;
+}
+// The maintenance and airframe timers: "USE THE ROTARY CONTROL" and one or two lines more, three
+// hour digits from x 170, then HOURS.
+constexpr DigitPage hoursDigitPage(const char* subtitle, const char* line2, const char* line3, uint8_t backRow,
+                                   void (*finish)()) {
+    DigitPage page;
+    page.title = "TIMERS SETUP";
+    page.subtitle = subtitle;
+    page.lines[0] = "USE THE ROTARY CONTROL";
+    page.lines[1] = line2;
+    page.lines[2] = line3;
+    if (line3) page.lineY[0] = 76, page.lineY[1] = 94, page.lineY[2] = 114;
+    page.count = 3;
+    page.x[0] = 170, page.x[1] = 190, page.x[2] = 210;
+    page.align = 1;
+    page.unit = "HOURS";
+    page.unitX = 250;
+    page.unitY = 174;
+    page.backRow = backRow;
+    page.finish = finish;
+    return page;
+}
+
 // One frame of a digit page: the lines, the digits (the one at selectedRow red), BACK; the knob
 // steps the red digit 0..9 and a push moves to the next, on the last one the page's finish runs.
 void runDigitPage(const DigitPage& page);
 // Opens a digit page on its first digit, whatever row the page before it had highlighted.
 void openDigitPage(PageHandler page);
+// A code page with the digits 0000.
+void openCodePage(PageHandler page);
+// A timer's page with its hours in the three digits (up to 999).
+void openHoursPage(PageHandler page, uint32_t hours);
 // TIMERS SETUP with a row highlighted, as BACK and the finished pages return to it.
 void backToTimersSetup(uint8_t row);
 // The Hobbs time into the five digits of HOBBS TIME: four of the hours (up to 9999), then tenths.
