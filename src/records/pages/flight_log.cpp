@@ -197,10 +197,9 @@ void stopFlightRecording() {
     if (flightActive != 1) return;
     closeRecordingFile();
     // The Hobbs and maintenance timers as they stand at the stop.
-    const FlightLogEntry e = {flightStartUtc,     flightSecondsFlown, unitSettings.pilotNumber,
-                              flightAltitudeMax,  flightIasMax,       flightVsiMin,
-                              flightVsiMax,       hobbsHours,         hobbsHundredths,
-                              maintenanceHours,   maintenanceMinutes};
+    const FlightLogEntry e = {flightStartUtc, flightSecondsFlown, unitSettings.pilotNumber, flightAltitudeMax,
+                              flightIasMax,   flightVsiMin,       flightVsiMax,             hobbsHours,
+                              hobbsHundredths, maintenanceHours,  maintenanceMinutes};
     uint8_t slot[flightLogEntrySize];
     encodeFlightLogEntry(e, slot);
     // Kept until it is on the card: a card that is out or refuses the write loses no flight.
