@@ -172,7 +172,7 @@ void ecuHeaderLeft(int16_t clockX, int16_t hobbsX) {
     formatClockTime(text, sizeof text, localDateTime);
     value((int16_t)(clockX + 20), 15, text);
     label(hobbsX, 0, "HOBBS:");
-    formatHobbsTime(text, sizeof text);
+    formatHobbs(text, sizeof text);
     value((int16_t)(hobbsX + 60), 0, text);
     label(hobbsX, 15, "MAINT:");
     maintenanceValue((int16_t)(hobbsX + 60), alignLeft);
@@ -246,7 +246,7 @@ void plainHeader(bool oatMovedUp) {
     }
     formatTimerText(text, sizeof text);
     column(timerX, "TIMER", text);
-    formatHobbsTime(text, sizeof text);
+    formatHobbs(text, sizeof text);
     column(hobbsX, "HOBBS", text);
     drawText(maintX, 0, "MAINT", 8, alignCentre, colourLightGrey);
     maintenanceValue(maintX, alignCentre);

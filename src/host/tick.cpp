@@ -1,5 +1,6 @@
 #include "host/tick.h"
 
+#include "airdata/airdata.h"
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
 #include "ems/fuel_flow.h"
@@ -33,6 +34,9 @@ void slowBlock() {
     }
 
     // 6. Altitude-encoder output.
+
+    // Flight time, one second a slow block while a flight is in progress.
+    if (flightActive == 1) countFlightTime();
 
     // 7. Engine time, while engine data arrive and the engine turns fast enough.
     if (telmConnected == 1 && (int64_t)rpm1 >= (int64_t)unitSettings.hobbsMinRpm) countEngineTime();

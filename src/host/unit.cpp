@@ -22,6 +22,7 @@
 #include "nav/nmea_link.h"
 #include "platform/platform.h"
 #include "records/alarm_words.h"
+#include "records/pages/flight_log.h"
 #include "records/fuel_arrangement.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
@@ -164,6 +165,9 @@ void runFrame() {
 
     // 10. Navigation leg.
     if (navActive == 1) stepNavigation();
+
+    // The extremes of a flight in progress for its log entry.
+    stepFlightLog();
 
     // 11. Present, then let the host run its events.
     frameCount++;

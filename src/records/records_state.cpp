@@ -96,6 +96,7 @@ void registerRecordsState() {
     // The working state by its plain names, as the pages name it.
     registerRows("", &retainedState, rowsOfRetainedState::rows);
     registerValue("flightTimeSeconds", flightTimeSeconds);
+    registerValue("flightSecondsFlown", flightSecondsFlown);
     registerValue("timerSeconds", timerSeconds);
     registerValue("timerPreset", timerPreset);
     registerValue("timerOn", timerOn);

@@ -6,6 +6,7 @@
 #include "records/working_state.h"
 
 uint32_t flightTimeSeconds;
+uint32_t flightSecondsFlown;
 uint32_t timerSeconds;
 uint32_t timerPreset;
 uint8_t timerOn;
@@ -51,7 +52,16 @@ void formatFlightTime(char* text, size_t size, bool blinkOff) {
                   (int)(flightTimeSeconds / 60 % 60));
 }
 
-void formatHobbsTime(char* text, size_t size) {
-    if (unitSettings.hobbsHourFormat == 1) std::snprintf(text, size, "%u:%02d", (unsigned)hobbsHours, (int)hobbsHundredths);
-    else std::snprintf(text, size, "%u.%d", (unsigned)hobbsHours, (int)(hobbsHundredths / 10));
+void countFlightTime() {
+    flightTimeSeconds++;
+    flightSecondsFlown++;
 }
+
+void formatHobbsTime(char* out, size_t size, uint32_t hours, uint32_t hundredths) {
+    if (hundredths > 99) hundredths = 99;
+    // MINUTES shows the part of an hour as minutes: 50 hundredths are 30 minutes.
+    if (unitSettings.hobbsHourFormat == 1) std::snprintf(out, size, "%u:%02u", (unsigned)hours, (unsigned)(hundredths * 60 / 100));
+    else std::snprintf(out, size, "%u.%u", (unsigned)hours, (unsigned)(hundredths / 10));
+}
+
+void formatHobbs(char* out, size_t size) { formatHobbsTime(out, size, hobbsHours, hobbsHundredths); }

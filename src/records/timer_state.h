@@ -5,6 +5,7 @@
 #include <cstdint>
 
 extern uint32_t flightTimeSeconds;         // flight time, seconds; 0 from program start, cleared with the flight log
+extern uint32_t flightSecondsFlown;        // seconds of the flight in progress (or the last one), for its log entry
 extern uint32_t timerSeconds;              // up/down timer value, seconds
 extern uint32_t timerPreset;               // seconds loaded by RESET
 extern uint8_t timerOn;                    // 1: shown and counting
@@ -20,8 +21,16 @@ void countEngineTime();
 
 // The clocks as the screens write them: the up/down timer "%1d:%02d:%02d" (one place for the
 // hours, so ten hours widen it); the flight time "%d:%02d" in hours and minutes, with a space
-// for the colon while `blinkOff` (it blinks during a flight); the Hobbs time "%u.%d" in tenths of
-// an hour, or "%u:%02d" with HOBBS HOUR MINUTES.
+// for the colon while `blinkOff` (it blinks during a flight).
 void formatTimerText(char* text, size_t size);
 void formatFlightTime(char* text, size_t size, bool blinkOff);
-void formatHobbsTime(char* text, size_t size);
+// One second of a flight in progress: the flight time and the flight's own count. The flight's
+// count is kept apart so that erasing the log (which clears the flight time) in the air does not
+// take seconds off the flight's entry.
+void countFlightTime();
+
+// The Hobbs time as HOBBS HOUR shows it: DECIMAL "1234.5" (tenths), MINUTES "1234:30" (minutes).
+// Any HOBBS HOUR value but 1 reads as DECIMAL; hundredths beyond 99 (set from outside) read as 99.
+void formatHobbs(char* out, size_t size);
+// The same for a Hobbs time of a flight log entry.
+void formatHobbsTime(char* out, size_t size, uint32_t hours, uint32_t hundredths);

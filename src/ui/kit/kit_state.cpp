@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/state_registry.h"
+#include "ui/kit/digit_entry.h"
 #include "ui/kit/file_error_page.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
@@ -22,6 +23,7 @@ void registerUiKitState() {
     registerValue("editMode", editMode);
     registerValue("editCursor", editCursor);
     registerValue("stepMultiplier", stepMultiplier);
+    registerValue("editDigits", editDigits);
     // The rows the last frame drew, each by its own name (pageRows[3]); print pageRows joins them.
     static char rowNames[pageRowsMax][16];
     registerValue("pageRowCount", pageRowCount);

@@ -376,10 +376,7 @@ void setupRowValueText(const SetupRow& row, char* out, size_t size) {
     }
 }
 
-// Where a step lands when it leaves min..max, by the row's end rule. A value that was already
-// beyond an end (a recalled image) comes back in at the end it is nearer going that way: up
-// from above the top wraps to the bottom, down from above the top gives the top.
-static int64_t landStep(int64_t result, int32_t direction, SetupRange range, uint8_t end) {
+int64_t landSetupStep(int64_t result, int32_t direction, SetupRange range, uint8_t end) {
     if (result >= range.min && result <= range.max) return result;
     switch (end) {
     case endStop: return result > range.max ? range.max : range.min;
@@ -395,12 +392,12 @@ static int64_t landStep(int64_t result, int32_t direction, SetupRange range, uin
 static void stepNumber(const SetupRow& row, int32_t direction) {
     int64_t step = row.step != 0 ? row.step : stepMultiplier;
     int64_t result = (int64_t)readSetupField(row.field) + direction * step;
-    writeSetupField(row.field, (int32_t)landStep(result, direction, setupRowRange(row), endRule(row)));
+    writeSetupField(row.field, (int32_t)landSetupStep(result, direction, setupRowRange(row), endRule(row)));
 }
 
 static void stepChoice(const SetupRow& row, int32_t direction) {
     int64_t result = (int64_t)readSetupField(row.field) + direction;
-    writeSetupField(row.field, (int32_t)landStep(result, direction, setupRowRange(row), endWrap));
+    writeSetupField(row.field, (int32_t)landSetupStep(result, direction, setupRowRange(row), endWrap));
 }
 
 // The cursor position after `from` that the row does not pass over; the length when none is left.

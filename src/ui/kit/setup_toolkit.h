@@ -226,6 +226,12 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount);
 // The position among the rows shown of table row `row` (where MENU or BACK lands on it); the
 // number of rows shown when it is not shown.
 uint8_t setupRowPosition(const SetupPage& page, uint8_t row);
+// Where a step of a value lands when it leaves min..max (result is the value plus the step,
+// computed wide), by the end rule: endWrap restarts at the other end, endStop stays at the end,
+// endZero gives 0. A value that was already beyond an end (a recalled image) comes back in at
+// the end it is nearer going that way: up from above the top wraps to the bottom, down from
+// above the top gives the top.
+int64_t landSetupStep(int64_t result, int32_t direction, SetupRange range, uint8_t end);
 // The value of a field widened to int32 (texts read 0; floats truncated, saturated).
 int32_t readSetupField(const SetupField& field);
 double readSetupFieldDouble(const SetupField& field);
