@@ -6,6 +6,7 @@
 #include "gfx/palette.h"
 #include "gfx/text.h"
 #include "nav/goto_nearest_page.h"
+#include "nav/gps_page.h"
 #include "platform/host_flags.h"
 #include "records/pages/info_display.h"
 #include "records/persistence.h"
@@ -23,7 +24,7 @@ LayoutDrawer layoutDrawers[layoutCount] = {
     nullptr,  // 5 EMS
     nullptr,  // 6 ROTAX ECU STATUS
     nullptr,  // 7 ROTAX ECU FAULTS
-    nullptr,  // 8 GPS
+    drawGpsPage,  // 8 GPS
     drawInfoDisplay,  // 9 INFO/CHECKLIST
 };
 

@@ -19,8 +19,10 @@
 #include "host/qt/main_window.h"
 #include "window_fixture.h"
 #include "host/unit.h"
+#include "nav/gps_setup_page.h"
 #include "nav/gps_state.h"
 #include "nav/nmea_link.h"
+#include "records/records.h"
 #include "ui/kit/page.h"
 
 namespace {
@@ -63,6 +65,7 @@ TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
     ASSERT_FALSE(pty.name.empty()) << "openpty failed";
     HostOptions options;
     options.gpsPort = pty.name;
+    prepareUnit();
     TfrmMain w(options);
     w.show();
     QLabel* label = w.findChild<QLabel*>("GpsPortLabel");
@@ -115,6 +118,39 @@ TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
         QString want = *given ? QString(given) : QString::fromStdString(pty.name);
         EXPECT_TRUE(again.GpsPortLabel->text().contains(want + " (")) << again.GpsPortLabel->text().toStdString();
     }
+}
+
+// "&GPS Connect" opens the port at GPS BAUD RATE, and a new rate on GPS SETUP reaches the open
+// port at once; the tab says which.
+TEST(GpsPort, ThePortFollowsGpsBaudRate) {
+    PtyPair pty;
+    ASSERT_FALSE(pty.name.empty()) << "openpty failed";
+    HostOptions options;
+    options.gpsPort = pty.name;
+    prepareUnit();
+    TfrmMain w(options);
+    w.show();
+    unitSettings.gpsBaudRate = 2;  // 4800
+    QTest::mouseClick(button(w, "Button5"), Qt::LeftButton);
+    ASSERT_TRUE(w.ComPort1->isOpen()) << w.ComPort1->errorString().toStdString();
+    EXPECT_EQ(w.ComPort1->baudRate(), 4800);
+    EXPECT_TRUE(w.GpsPortLabel->text().contains("connected, 4800 baud")) << w.GpsPortLabel->text().toStdString();
+
+    // GPS SETUP with an external GPS on COM1, its GPS BAUD RATE row one step up: 9600.
+    unitSettings.gpsSource = 1;
+    keyCode = 0;  // a click the last run left pending
+    openGpsSetup();
+    currentPage();
+    for (uint8_t key : {7, 7, 7, 7, 6, 7}) {
+        keyCode = key;
+        currentPage();
+    }
+    EXPECT_EQ(unitSettings.gpsBaudRate, 3);
+    EXPECT_TRUE(w.ComPort1->isOpen());
+    EXPECT_EQ(w.ComPort1->baudRate(), 9600);
+    EXPECT_TRUE(w.GpsPortLabel->text().contains("connected, 9600 baud")) << w.GpsPortLabel->text().toStdString();
+    QTest::mouseClick(button(w, "Button12"), Qt::LeftButton);
+    applySettingsDefaults();
 }
 
 TEST(GpsPort, AMissingPortIsReportedAndTheUnitRunsOn) {
