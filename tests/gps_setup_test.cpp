@@ -11,6 +11,7 @@
 #include "host/host_state.h"
 #include "nav/gps_setup_page.h"
 #include "nav/nmea_link.h"
+#include "page_driver.h"
 #include "platform/state_registry.h"
 #include "records/records.h"
 #include "screen_file.h"
@@ -38,24 +39,8 @@ class GpsSetup : public ::testing::Test {
         openGpsSetup();
         frame();
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key) {
-        keyCode = key;
-        frame();
-    }
-    // The labels of the rows drawn, up to each colon, joined by "|".
-    static std::string labels() {
-        std::string all;
-        for (uint8_t i = 0; i < pageRowCount; i++) {
-            if (i) all.push_back('|');
-            const char* colon = std::strchr(pageRows[i], ':');
-            all.append(pageRows[i], colon ? (size_t)(colon - pageRows[i]) : std::strlen(pageRows[i]));
-        }
-        return all;
-    }
+    static void frame() { pageFrame(); }
+    static void press(uint8_t key) { pagePress(key); }
     // The value a row shows: the text after its label.
     static std::string value(uint8_t position) {
         const char* colon = std::strchr(pageRows[position], ':');
@@ -107,7 +92,7 @@ TEST_F(GpsSetup, RowsForEverySourceAndOutput) {
         unitSettings.nmeaOutput = c.nmeaOutput;
         frame();
         SCOPED_TRACE(testing::Message() << (int)c.gpsSource << "/" << (int)c.nmeaOutput);
-        EXPECT_EQ(labels(), std::string(base) + c.rows);
+        EXPECT_EQ(pageRowLabels(), std::string(base) + c.rows);
         EXPECT_EQ(value(3), c.gps);
         // The scroll bar counts the rows shown: 5, or 6 with NMEA BAUD RATE.
         int32_t rows = pageRowCount, knob = 0;

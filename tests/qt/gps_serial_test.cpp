@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
+#include <memory>
 #include <pty.h>
 #include <string>
 #include <unistd.h>
@@ -60,14 +61,23 @@ struct PtyPair {
 
 QPushButton* button(TfrmMain& w, const char* name) { return w.findChild<QPushButton*>(name); }
 
-TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
+// The window with its GPS port on one end of a pseudo-terminal pair, the unit as at start.
+class GpsPortOnPty : public ::testing::Test {
+  protected:
     PtyPair pty;
-    ASSERT_FALSE(pty.name.empty()) << "openpty failed";
-    HostOptions options;
-    options.gpsPort = pty.name;
-    prepareUnit();
-    TfrmMain w(options);
-    w.show();
+    std::unique_ptr<TfrmMain> window;
+    void SetUp() override {
+        ASSERT_FALSE(pty.name.empty()) << "openpty failed";
+        HostOptions options;
+        options.gpsPort = pty.name;
+        prepareUnit();
+        window = std::make_unique<TfrmMain>(options);
+        window->show();
+    }
+};
+
+TEST_F(GpsPortOnPty, SentencesOnThePortMoveTheGpsState) {
+    TfrmMain& w = *window;
     QLabel* label = w.findChild<QLabel*>("GpsPortLabel");
     ASSERT_TRUE(label);
     EXPECT_TRUE(label->text().contains(QString::fromStdString(pty.name)));
@@ -122,14 +132,8 @@ TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
 
 // "&GPS Connect" opens the port at GPS BAUD RATE, and a new rate on GPS SETUP reaches the open
 // port at once; the tab says which.
-TEST(GpsPort, ThePortFollowsGpsBaudRate) {
-    PtyPair pty;
-    ASSERT_FALSE(pty.name.empty()) << "openpty failed";
-    HostOptions options;
-    options.gpsPort = pty.name;
-    prepareUnit();
-    TfrmMain w(options);
-    w.show();
+TEST_F(GpsPortOnPty, ThePortFollowsGpsBaudRate) {
+    TfrmMain& w = *window;
     unitSettings.gpsBaudRate = 2;  // 4800
     QTest::mouseClick(button(w, "Button5"), Qt::LeftButton);
     ASSERT_TRUE(w.ComPort1->isOpen()) << w.ComPort1->errorString().toStdString();
