@@ -34,6 +34,7 @@
 #include "records/sensor_inputs.h"
 #include "records/serial_ports.h"
 #include "records/working_state.h"
+#include "page_driver.h"
 #include "screen_file.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
@@ -77,15 +78,8 @@ class EfisSetup : public ::testing::Test {
         ASSERT_NE(page, nullptr) << name;
         page->open();
     }
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key) {
-        keyCode = key;
-        frame();
-        EXPECT_EQ(keyCode, 0);
-    }
+    static void frame() { pageFrame(); }
+    static void press(uint8_t key) { pagePress(key); }
     // The page's row at a position, in edit mode, then the keys.
     static void edit(uint8_t position, const char* keys) {
         selectedRow = position;
@@ -100,16 +94,7 @@ class EfisSetup : public ::testing::Test {
         frame();
         press(6);
     }
-    // The labels of the rows drawn (the text before the colon), joined.
-    static std::string labels() {
-        std::string all;
-        for (uint8_t i = 0; i < pageRowCount; i++) {
-            if (i) all.push_back('|');
-            const char* colon = std::strchr(pageRows[i], ':');
-            all.append(pageRows[i], colon ? (size_t)(colon - pageRows[i]) : std::strlen(pageRows[i]));
-        }
-        return all;
-    }
+    static std::string labels() { return pageRowLabels(); }
     // A push on MENU of the EFIS layout's quick menu.
     static void pushMenu() {
         currentPage = mainScreenPage;

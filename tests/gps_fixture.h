@@ -32,8 +32,12 @@ inline void resetGps() {
     nmeaRxState = 0;
     nmeaBodyLength = 0;
     std::memset(nmeaBody, 0, sizeof nmeaBody);
-    for (char* m : {rmcSentence, ggaSentence, gsaSentence, gsvSentence})
+    for (char* m : {rmcSentence, ggaSentence})
         std::memset(m, 0, nmeaMailboxSize);
+    std::memset(gsaSentence, 0, sizeof gsaSentence);
+    std::memset(gsvSentence, 0, sizeof gsvSentence);
+    std::memset(gsaStartsList, 0, sizeof gsaStartsList);
+    gsaQueueLength = gsvQueueLength = gsaAddsToList = 0;
     rmcPending = ggaPending = gsaPending = gsvPending = 0;
     gpsDataReceived = 0;
     gpsLatitude = gpsLongitude = 0;
@@ -43,7 +47,9 @@ inline void resetGps() {
     gpsFixMode = gpsPositionValid = 0;
     satellitesUsed = satellitesInView = 0;
     std::memset(usedPrn, 0, sizeof usedPrn);
-    std::memset(satellites, 0, sizeof satellites);
+    std::memset(usedSystem, 0, sizeof usedSystem);
+    for (SatelliteInfo& s : satellites) s = SatelliteInfo{};
+    clearSatelliteTables();
     pdop = hdop = vdop = 0;
     autoMagVar = 0;
     internalPosition = PositionRecord{};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_platform.h"
@@ -57,7 +58,8 @@ TEST(Framing, StreamsIntoMailboxes) {
         {"wrong checksum", wrongChecksum(nmeaLine(rmcBody)), "", "", 0},
         {"line feed without carriage return", nmeaLine(rmcBody, "\n"), "", "", 0},
         {"carriage return without line feed", nmeaLine(rmcBody, "\r") + nmeaLine(ggaBody), "", "", 0},
-        {"foreign talker", nmeaLine("GNRMC" + rmcBody.substr(5)), "", "", 1},
+        {"combined talker", nmeaLine("GNRMC" + rmcBody.substr(5)), "GNRMC" + rmcBody.substr(5), "", 1},
+        {"foreign talker", nmeaLine("GQRMC" + rmcBody.substr(5)), "", "", 1},
         {"sentence not used", nmeaLine("GPVTG,0.00,T,,M,0.000,N,0.000,K,N"), "", "", 1},
         {"proprietary sentence", nmeaLine("PFST,FOM,6"), "", "", 1},
         {"two GGA before a frame: the first stays", nmeaLine(ggaBody) + nmeaLine("GPGGA,1,2,3"), "", ggaBody,
@@ -162,13 +164,29 @@ TEST(ReceiveEvent, DrainsThePortInBoundedReads) {
 }
 
 TEST(ReceiveEvent, ConnectAndDisconnectButtons) {
+    resetGps();
     QueuePort port;
+    // Connect opens at GPS BAUD RATE (default 9600; a value beyond the table is the default) and
+    // empties the satellite tables, since another receiver may be on the line.
+    for (auto [setting, baud] : {std::pair{3, 9600}, {0, 1200}, {9, 115200}, {10, 9600}, {255, 9600}}) {
+        unitSettings.gpsBaudRate = (uint8_t)setting;
+        talkerInView[tableGlonass] = 5;
+        talkerSatellites[tableGlonass][0].prn = 67;
+        Button5Click();
+        EXPECT_TRUE(port.open) << setting;
+        EXPECT_EQ(port.baud, baud) << setting;
+        EXPECT_EQ(gpsPortBaud, baud) << setting;
+        EXPECT_EQ(talkerInView[tableGlonass], 0) << setting;
+        EXPECT_EQ(talkerSatellites[tableGlonass][0].prn, 0) << setting;
+        Button12Click();
+    }
+    unitSettings.gpsBaudRate = 3;
     Button5Click();
-    EXPECT_TRUE(port.open);
-    EXPECT_EQ(port.baud, gpsConnectBaud);
     port.baud = 4800;
+    talkerInView[tableGps] = 7;
     Button5Click(); // already connected: nothing changes
     EXPECT_EQ(port.baud, 4800);
+    EXPECT_EQ(talkerInView[tableGps], 7);
     Button12Click();
     EXPECT_FALSE(port.open);
     Button12Click();

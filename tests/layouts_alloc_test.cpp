@@ -33,7 +33,7 @@ TEST_F(LayoutAllocations, NoLayoutAllocatesInAFrame) {
     struct View {
         uint8_t layout, subView;
     } views[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
-                   {5, 0}, {6, 0}, {7, 0}};
+                   {5, 0}, {6, 0}, {7, 0}, {8, 0}};
     mainScreenPage();  // anything made once, made before counting
     long before = allocations.load();
     for (const View& v : views) {

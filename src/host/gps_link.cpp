@@ -1,5 +1,6 @@
 #include "host/gps_link.h"
 
+#include "nav/gps_state.h"
 #include "nav/nmea_link.h"
 #include "platform/platform.h"
 
@@ -18,7 +19,8 @@ void ComPort1RxChar() {
 
 void Button5Click() {
     if (platform->serialConnected()) return;
-    platform->serialSetBaud(gpsConnectBaud);
+    clearSatelliteTables();
+    setGpsPortBaud(gpsBaudRateValue());
     platform->serialOpen();
 }
 

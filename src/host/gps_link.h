@@ -4,12 +4,12 @@
 #include <cstdint>
 
 constexpr int32_t serialReadChunk = 10000; // most bytes taken from the port in one read
-constexpr int32_t gpsConnectBaud = 9600;   // what "&GPS Connect" sets
 
 // The receive event: takes what waits on the port, at most serialReadChunk bytes a read, until
 // nothing waits, and frames it.
 void ComPort1RxChar();
-// "&GPS Connect": opens the port at 9600 baud if it is closed (the host reports a port it cannot open).
+// "&GPS Connect": if the port is closed, empties the satellite tables (the receiver may be
+// another) and opens the port at GPS BAUD RATE (the host reports a port it cannot open).
 void Button5Click();
 // "&Disconnect": closes the port if it is open.
 void Button12Click();

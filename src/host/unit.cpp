@@ -176,6 +176,9 @@ void runFrame() {
 }
 
 void prepareUnit() {
+    // The settings read as they will at power-on, so that a host control used before "&On"
+    // ("&GPS Connect" takes GPS BAUD RATE) finds the unit's defaults rather than zeros.
+    applySettingsDefaults();
     installTopPages();
     currentPage = mainScreenPage;
 }

@@ -13,8 +13,9 @@ extern uint32_t frameCount;      // frames run since the program started
 
 constexpr float firmwareVersion = 3.06f;
 
-// What the window's creation sets before the unit is first powered on: the main screen and the
-// menus installed as the pages every page leaves to, and currentPage on the main screen.
+// What the window's creation sets before the unit is first powered on: the default settings, the
+// main screen and the menus installed as the pages every page leaves to, and currentPage on the
+// main screen.
 void prepareUnit();
 
 // "&On": runs the power-on sequence and the frame loop; returns when the loop ends.

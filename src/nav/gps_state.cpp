@@ -18,11 +18,14 @@ uint8_t gpsFixMode;
 uint8_t gpsPositionValid;
 uint8_t satellitesUsed;
 uint8_t usedPrn[usedPrnSlots];
+uint8_t usedSystem[usedPrnSlots];
 float pdop;
 float hdop;
 float vdop;
 uint8_t satellitesInView;
 SatelliteInfo satellites[satelliteSlots];
+SatelliteInfo talkerSatellites[satelliteTableCount][satelliteSlots];
+uint8_t talkerInView[satelliteTableCount];
 int32_t horizontalAccuracyFeet;
 int32_t verticalAccuracyFeet;
 float autoMagVar;
@@ -71,7 +74,30 @@ void setMagneticTrack() {
     gpsTrackFresh = 1;
 }
 
+void clearSatelliteTables() {
+    for (SatelliteInfo(&table)[satelliteSlots] : talkerSatellites)
+        for (SatelliteInfo& s : table) s = SatelliteInfo{};
+    std::memset(talkerInView, 0, sizeof talkerInView);
+}
+
+bool satelliteUsed(const SatelliteInfo& satellite) {
+    if (satellite.prn == 0) return false;
+    for (int32_t i = 0; i < usedPrnSlots; i++)
+        if (usedPrn[i] == satellite.prn && usedSystem[i] == satellite.system) return true;
+    return false;
+}
+
+char constellationLetter(uint8_t system) {
+    switch (system) {
+    case gnssGlonass: return 'R';
+    case gnssGalileo: return 'E';
+    case gnssBeidou: return 'C';
+    default: return 0;
+    }
+}
+
 void gpsPowerOn() {
     gpsPositionValid = 0;
     satellitesInView = 0;
+    clearSatelliteTables();
 }

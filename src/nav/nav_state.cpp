@@ -5,6 +5,8 @@
 
 #include "nav/clock.h"
 #include "nav/goto_nearest_page.h"
+#include "nav/gps_page.h"
+#include "nav/gps_setup_page.h"
 #include "nav/gps_state.h"
 #include "nav/leg_progress.h"
 #include "nav/nav_database.h"
@@ -30,9 +32,11 @@
 
 static std::deque<std::string> slotNames; // "satellites[3].azimuth", built once at start-up
 
-static const char* slotName(const char* array, int32_t slot, const char* field) {
+// "array[slot].field", or "array[slot]" without a field.
+static const char* slotName(const char* array, int32_t slot, const char* field = nullptr) {
     std::string& name = slotNames.emplace_back(array);
-    name.append("[").append(std::to_string(slot)).append("].").append(field);
+    name.append("[").append(std::to_string(slot)).append("]");
+    if (field) name.append(".").append(field);
     return name.c_str();
 }
 
@@ -132,6 +136,7 @@ void registerNavState() {
     registerValue("gpsPositionValid", gpsPositionValid);
     registerValue("satellitesUsed", satellitesUsed);
     registerValue("usedPrn", usedPrn);
+    registerValue("usedSystem", usedSystem);
     registerValue("pdop", pdop);
     registerValue("hdop", hdop);
     registerValue("vdop", vdop);
@@ -141,7 +146,9 @@ void registerNavState() {
         registerValue(slotName("satellites", i, "elevation"), satellites[i].elevation);
         registerValue(slotName("satellites", i, "azimuth"), satellites[i].azimuth);
         registerValue(slotName("satellites", i, "snr"), satellites[i].snr);
+        registerValue(slotName("satellites", i, "system"), satellites[i].system);
     }
+    registerValue("talkerInView", talkerInView);
     registerValue("horizontalAccuracyFeet", horizontalAccuracyFeet);
     registerValue("verticalAccuracyFeet", verticalAccuracyFeet);
     registerValue("autoMagVar", autoMagVar);
@@ -150,13 +157,24 @@ void registerNavState() {
     registerValue("nmeaBodyLength", nmeaBodyLength);
     registerValue("rmcSentence", rmcSentence);
     registerValue("ggaSentence", ggaSentence);
-    registerValue("gsaSentence", gsaSentence);
-    registerValue("gsvSentence", gsvSentence);
+    for (int32_t i = 0; i < nmeaQueueSize; i++) {
+        registerValue(slotName("gsaSentence", i), gsaSentence[i]);
+        registerValue(slotName("gsvSentence", i), gsvSentence[i]);
+    }
+    registerValue("gsaStartsList", gsaStartsList);
+    registerValue("gsaQueueLength", gsaQueueLength);
+    registerValue("gsvQueueLength", gsvQueueLength);
+    registerValue("gsaAddsToList", gsaAddsToList);
     registerValue("rmcPending", rmcPending);
     registerValue("ggaPending", ggaPending);
     registerValue("gsaPending", gsaPending);
     registerValue("gsvPending", gsvPending);
     registerValue("gpsDataReceived", gpsDataReceived);
+    registerValue("gpsPortBaud", gpsPortBaud);
+    // The GPS page and GPS SETUP.
+    registerValue("internalGpsOk", internalGpsOk);
+    for (int32_t i = 0; i < gpsInfoRows; i++) registerValue(slotName("gpsInfoText", i), gpsInfoText[i]);
+    registerSetupPage(gpsSetup);
     // The clock records.
     registerValue("utcSeconds", utcSeconds);
     registerValue("localSeconds", localSeconds);

@@ -176,45 +176,92 @@ void decodeGga(const char* sentence) {
     }
 }
 
-void decodeGsa(const char* sentence) {
+int32_t talkerSystem(const char* sentence) {
+    if (!sentence || !sentence[0]) return -1;
+    char a = sentence[0], b = sentence[1];
+    if (a == 'G' && b == 'P') return gnssGps;
+    if (a == 'G' && b == 'L') return gnssGlonass;
+    if (a == 'G' && b == 'A') return gnssGalileo;
+    if ((a == 'G' && b == 'B') || (a == 'B' && b == 'D')) return gnssBeidou;
+    return -1;
+}
+
+uint8_t systemOfPrn(int32_t prn) { return prn >= 65 && prn <= 96 ? gnssGlonass : gnssGps; }
+
+// The table a talker's GSV fills: its constellation's, the combined one for GN. A text of no
+// known talker (never framed, only handed in) fills the GPS table, as a GSV always did.
+static uint8_t tableOf(const char* sentence) {
+    if (sentence[0] == 'G' && sentence[1] == 'N') return tableCombined;
+    int32_t system = talkerSystem(sentence);
+    return system < 0 ? (uint8_t)tableGps : (uint8_t)system;
+}
+
+// Adds a used entry unless it is there already (a repeated GSA) or the list is full.
+static void addUsed(uint8_t prn, uint8_t system) {
+    int32_t n = 0;
+    for (; n < usedPrnSlots && usedPrn[n] != 0; n++)
+        if (usedPrn[n] == prn && usedSystem[n] == system) return;
+    if (n >= usedPrnSlots) return;
+    usedPrn[n] = prn;
+    usedSystem[n] = system;
+}
+
+void decodeGsa(const char* sentence, uint8_t startsList) {
     Text t = textOf(sentence);
     int32_t i = 6;
     skipField(t, i);           // selection mode
     if (i >= t.length) return; // no fix field at all
     // Anything but 1, 2 or 3 is no fix: an empty field must not mark the position valid.
     char fix = t.s[i];
-    gpsFixMode = (fix == '2' || fix == '3') && atFieldEnd(t, i + 1) ? (uint8_t)(fix - '0') : 1;
+    uint8_t mode = (fix == '2' || fix == '3') && atFieldEnd(t, i + 1) ? (uint8_t)(fix - '0') : 1;
+    if (startsList || mode > gpsFixMode || gpsFixMode > 3) gpsFixMode = mode;
     gpsPositionValid = gpsFixMode >= 2 ? 1 : 0;
     skipField(t, i);
-    std::memset(usedPrn, 0, sizeof usedPrn);
-    int32_t next = 0;
+    int32_t prns[usedPrnSlots];
+    int32_t count = 0;
     for (int32_t k = 0; k < usedPrnSlots; k++) {
         int32_t prn;
-        if (readCount(t, i, 1000, prn) && prn >= 1 && prn <= 255) usedPrn[next++] = (uint8_t)prn;
+        if (readCount(t, i, 1000, prn) && prn >= 1 && prn <= 255) prns[count++] = prn;
         skipField(t, i);
     }
-    float* dops[3] = {&pdop, &hdop, &vdop};
-    for (float* dop : dops) {
+    float dops[3] = {pdop, hdop, vdop};
+    for (float& dop : dops) {
         double v;
-        if (readNumber(t, i, v) && v >= 0) *dop = (float)v;
+        if (readNumber(t, i, v) && v >= 0) dop = (float)v;
         skipField(t, i);
     }
+    if (startsList) {
+        pdop = dops[0];
+        hdop = dops[1];
+        vdop = dops[2];
+        std::memset(usedPrn, 0, sizeof usedPrn);
+        std::memset(usedSystem, 0, sizeof usedSystem);
+    }
+    // The constellation: the talker's; for GN the system ID after VDOP (NMEA 4.10), else the PRN's.
+    int32_t system = talkerSystem(sentence);
+    if (t.length >= 2 && t.s[0] == 'G' && t.s[1] == 'N') {
+        int32_t id;
+        system = readCount(t, i, 1000, id) && id >= 1 && id <= gnssCount ? id - 1 : -1;
+    }
+    for (int32_t k = 0; k < count; k++)
+        addUsed((uint8_t)prns[k], system >= 0 ? (uint8_t)system : systemOfPrn(prns[k]));
 }
 
-void decodeGsv(const char* sentence) {
-    Text t = textOf(sentence);
+// Fills one talker's table from one GSV, as a single receiver's cycle always filled the table:
+// the count, the entries beyond it cleared, this message's groups into their slots.
+static bool fillTable(const Text& t, SatelliteInfo* table, uint8_t& inView, int32_t system) {
     int32_t i = 6;
     skipField(t, i); // number of messages
-    int32_t message, inView;
-    if (!readCount(t, i, 1000, message)) return;
+    int32_t message, count;
+    if (!readCount(t, i, 1000, message)) return false;
     skipField(t, i);
-    if (!readCount(t, i, 255, inView)) return;
-    satellitesInView = (uint8_t)inView;
-    for (int32_t k = inView; k < satelliteSlots; k++)
-        satellites[k] = SatelliteInfo{};
-    if (message < 1) return;
+    if (!readCount(t, i, 255, count)) return false;
+    inView = (uint8_t)count;
+    for (int32_t k = count; k < satelliteSlots; k++)
+        table[k] = SatelliteInfo{};
+    if (message < 1) return true;
     int32_t slot = 4 * (message - 1);
-    int32_t groups = inView - slot;
+    int32_t groups = count - slot;
     if (groups > 4) groups = 4;
     for (int32_t g = 0; g < groups && slot < satelliteSlots; g++, slot++) {
         skipField(t, i);
@@ -229,10 +276,48 @@ void decodeGsv(const char* sentence) {
         if (!readNumber(t, i, azimuth)) azimuth = 0;
         skipField(t, i);
         readCount(t, i, 99, snr);
-        SatelliteInfo& s = satellites[slot];
+        SatelliteInfo& s = table[slot];
         s.prn = (uint8_t)prn;
         s.elevation = (uint8_t)elevation;
         s.azimuth = (uint16_t)wrapTrack((int64_t)std::trunc(azimuth));
         s.snr = (uint8_t)snr;
+        s.system = system >= 0 ? (uint8_t)system : systemOfPrn(prn);
     }
+    return true;
+}
+
+// satellites and satellitesInView from the tables. One table in use is shown as it stands, so a
+// receiver of one constellation reads exactly as before; from several, the satellites tracked
+// come first, then the others, each by constellation and slot, as many as the table holds.
+static void composeSatellites(uint8_t latest) {
+    int32_t inUse = 0, only = latest, total = 0;
+    for (int32_t k = 0; k < satelliteTableCount; k++) {
+        total += talkerInView[k];
+        if (talkerInView[k] == 0) continue;
+        inUse++;
+        only = k;
+    }
+    satellitesInView = (uint8_t)(total > 255 ? 255 : total);
+    if (inUse <= 1) {
+        for (int32_t slot = 0; slot < satelliteSlots; slot++) satellites[slot] = talkerSatellites[only][slot];
+        return;
+    }
+    int32_t n = 0;
+    for (int32_t tracked = 1; tracked >= 0; tracked--)
+        for (int32_t k = 0; k < satelliteTableCount; k++)
+            for (int32_t slot = 0; slot < talkerInView[k] && slot < satelliteSlots; slot++) {
+                const SatelliteInfo& s = talkerSatellites[k][slot];
+                if (s.prn == 0 || (s.snr > 0) != (tracked == 1) || n >= satelliteSlots) continue;
+                satellites[n++] = s;
+            }
+    for (; n < satelliteSlots; n++)
+        satellites[n] = SatelliteInfo{};
+}
+
+void decodeGsv(const char* sentence) {
+    Text t = textOf(sentence);
+    uint8_t table = tableOf(t.s);
+    int32_t system = table == tableCombined ? -1 : table;
+    if (!fillTable(t, talkerSatellites[table], talkerInView[table], system)) return;
+    composeSatellites(table);
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "nav/nmea.h"
+#include "platform/platform.h"
+#include "records/records.h"
 
 uint8_t nmeaRxState;
 char nmeaBody[nmeaMailboxSize];
@@ -10,13 +12,30 @@ uint16_t nmeaBodyLength;
 char nmeaChecksumText[3];
 char rmcSentence[nmeaMailboxSize];
 char ggaSentence[nmeaMailboxSize];
-char gsaSentence[nmeaMailboxSize];
-char gsvSentence[nmeaMailboxSize];
+char gsaSentence[nmeaQueueSize][nmeaMailboxSize];
+char gsvSentence[nmeaQueueSize][nmeaMailboxSize];
+uint8_t gsaStartsList[nmeaQueueSize];
+uint8_t gsaQueueLength;
+uint8_t gsvQueueLength;
 uint8_t rmcPending;
 uint8_t ggaPending;
 uint8_t gsaPending;
 uint8_t gsvPending;
+uint8_t gsaAddsToList;
 uint8_t gpsDataReceived;
+
+int32_t gpsPortBaud = gpsPortDesignBaud;
+const int32_t baudRates[baudRateCount] = {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+
+int32_t gpsBaudRateValue() {
+    uint8_t index = unitSettings.gpsBaudRate;
+    return baudRates[index < baudRateCount ? index : 3];
+}
+
+void setGpsPortBaud(int32_t baud) {
+    gpsPortBaud = baud;
+    if (platform) platform->serialSetBaud(baud);
+}
 
 uint16_t parseHexChecksum(const char* text) {
     uint16_t value = 0;
@@ -38,13 +57,35 @@ uint16_t parseHexChecksum(const char* text) {
     return value;
 }
 
-// The full mailbox is kept: it always holds the oldest undecoded sentence of its type. Behind the
-// terminator the mailbox is cleared, so no byte of an older, longer sentence stays in it.
-static void post(char* mailbox, uint8_t& pending) {
-    if (pending) return;
+// Copies the accepted body into a mailbox. Behind the terminator the mailbox is cleared, so no
+// byte of an older, longer sentence stays in it.
+static void copyBody(char* mailbox) {
     std::memcpy(mailbox, nmeaBody, (size_t)nmeaBodyLength + 1);
     std::memset(mailbox + nmeaBodyLength + 1, 0, (size_t)(nmeaMailboxSize - nmeaBodyLength - 1));
+}
+
+// The full mailbox is kept: it always holds the oldest undecoded sentence of its type.
+static void post(char* mailbox, uint8_t& pending) {
+    if (pending) return;
+    copyBody(mailbox);
     pending = 1;
+}
+
+// Joins the queue; a full queue drops the newest. Returns the place taken, -1 when dropped.
+static int32_t enqueue(char (*queue)[nmeaMailboxSize], uint8_t& length, uint8_t& pending) {
+    if (length >= nmeaQueueSize) return -1;
+    copyBody(queue[length]);
+    pending = 1;
+    return length++;
+}
+
+// GPS, GLONASS, Galileo, BeiDou (two talkers) and the combined talker of a receiver that uses
+// several of them; anything else (QZSS, proprietary sentences) is not for the unit.
+static bool acceptedTalker(const char* body) {
+    static const char talkers[][3] = {"GP", "GN", "GL", "GA", "GB", "BD"};
+    for (const char* talker : talkers)
+        if (body[0] == talker[0] && body[1] == talker[1]) return true;
+    return false;
 }
 
 static void acceptOrReject() {
@@ -55,16 +96,24 @@ static void acceptOrReject() {
     if (parseHexChecksum(nmeaChecksumText) != sum) return;
     nmeaBody[nmeaBodyLength] = 0;
     gpsDataReceived = 1;
-    if (nmeaBodyLength < 5 || nmeaBody[0] != 'G' || nmeaBody[1] != 'P') return;
+    if (nmeaBodyLength < 5 || !acceptedTalker(nmeaBody)) return;
     const char* name = nmeaBody + 2;
-    if (std::memcmp(name, "RMC", 3) == 0)
+    if (std::memcmp(name, "RMC", 3) == 0) {
         post(rmcSentence, rmcPending);
-    else if (std::memcmp(name, "GGA", 3) == 0)
+        gsaAddsToList = 0; // a new epoch: its first GSA starts the used list afresh
+    } else if (std::memcmp(name, "GGA", 3) == 0) {
         post(ggaSentence, ggaPending);
-    else if (std::memcmp(name, "GSA", 3) == 0)
-        post(gsaSentence, gsaPending);
-    else if (std::memcmp(name, "GSV", 3) == 0)
-        post(gsvSentence, gsvPending);
+        gsaAddsToList = 0;
+    } else if (std::memcmp(name, "GSA", 3) == 0) {
+        // Marked now, since the decode step sees the GSAs apart from the RMC and GGA around them.
+        int32_t at = enqueue(gsaSentence, gsaQueueLength, gsaPending);
+        if (at >= 0) {
+            gsaStartsList[at] = gsaAddsToList ? 0 : 1;
+            gsaAddsToList = 1;
+        }
+    } else if (std::memcmp(name, "GSV", 3) == 0) {
+        enqueue(gsvSentence, gsvQueueLength, gsvPending);
+    }
 }
 
 static void receiveByte(uint8_t c) {
@@ -119,12 +168,13 @@ void decodePendingSentences() {
         decodeGga(ggaSentence);
         ggaPending = 0;
     }
-    if (gsaPending == 1) {
-        decodeGsa(gsaSentence);
-        gsaPending = 0;
-    }
-    if (gsvPending == 1) {
-        decodeGsv(gsvSentence);
-        gsvPending = 0;
-    }
+    // The queues are bounded by their size whatever their length field says.
+    for (int32_t i = 0; i < gsaQueueLength && i < nmeaQueueSize; i++)
+        decodeGsa(gsaSentence[i], gsaStartsList[i]);
+    gsaQueueLength = 0;
+    gsaPending = 0;
+    for (int32_t i = 0; i < gsvQueueLength && i < nmeaQueueSize; i++)
+        decodeGsv(gsvSentence[i]);
+    gsvQueueLength = 0;
+    gsvPending = 0;
 }

@@ -1,5 +1,6 @@
 #include "nav/position_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +8,12 @@
 #include "records/records.h"
 
 uint8_t positionFormatIndex() { return unitSettings.positionFormat <= 2 ? unitSettings.positionFormat : 2; }
+
+int32_t positionUnits(float degrees, int32_t limit) {
+    if (!(degrees == degrees)) return 0;
+    double units = std::round((double)degrees * waypointUnitsPerDegree);
+    return units > limit ? limit : units < -limit ? -limit : (int32_t)units;
+}
 
 static int32_t degreeDigits(bool longitude) { return longitude ? 3 : 2; }
 

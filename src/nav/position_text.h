@@ -13,6 +13,11 @@ constexpr size_t positionTextSize = 16;  // the longest text (13 characters) and
 constexpr int32_t latitudeLimit = 16200000;   // 90 degrees in 1/180000 degree
 constexpr int32_t longitudeLimit = 32400000;  // 180 degrees
 
+// A position in degrees (the GPS's) in 1/180000 degree, to the nearest unit (a float degree such
+// as 48.12 is a hair under it, and truncating would show 48.11999), kept within -limit..limit;
+// no number reads as 0.
+int32_t positionUnits(float degrees, int32_t limit);
+
 // POSITION FORMAT 0..2; a recalled value beyond them reads as the default, 2.
 uint8_t positionFormatIndex();
 

@@ -1,6 +1,5 @@
 #include "nav/waypoint_edit_page.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -75,22 +74,14 @@ void loadEditor(const WaypointRecord& record, int32_t fileIndex) {
     wptEditFileIndex = fileIndex;
 }
 
-// The present GPS position in 1/180000 degree, to the nearest unit (a float degree such as 48.12
-// is a hair under it, and truncating would show 48.11999); no number reads as 0.
-static int32_t presentUnits(float degrees, int32_t limit) {
-    if (!(degrees == degrees)) return 0;
-    double units = std::round((double)degrees * waypointUnitsPerDegree);
-    return units > limit ? limit : units < -limit ? -limit : (int32_t)units;
-}
-
 // A new waypoint "WPT" at the present position, at the GPS altitude in the altitude unit.
 static void prepareAtPresentPosition(uint8_t mode) {
     wptEditMode = mode;
     wptEditType = waypointTypeWaypoint;
     padded("WPT", wptEditName, waypointNameMax);
     padded("WAYPOINT", wptEditDesc, waypointDescMax);
-    formatLatitude(presentUnits(gpsLatitude, latitudeLimit), wptEditLatText);
-    formatLongitude(presentUnits(gpsLongitude, longitudeLimit), wptEditLonText);
+    formatLatitude(positionUnits(gpsLatitude, latitudeLimit), wptEditLatText);
+    formatLongitude(positionUnits(gpsLongitude, longitudeLimit), wptEditLonText);
     wptEditElevation = clampElevation(altitudeUnitIndex() == 1 ? gpsAltitudeMetres : gpsAltitudeFeet);
     wptEditFileIndex = -1;
 }

@@ -11,6 +11,7 @@
 #include "gfx/text.h"
 #include "nav/active_route_page.h"
 #include "nav/goto_nearest_page.h"
+#include "nav/gps_page.h"
 #include "platform/host_flags.h"
 #include "records/pages/info_display.h"
 #include "records/persistence.h"
@@ -28,7 +29,7 @@ LayoutDrawer layoutDrawers[layoutCount] = {
     drawEngineMonitorPage,  // 5 EMS
     drawEcuStatusPage,      // 6 ROTAX ECU STATUS
     drawEcuFaultsPage,      // 7 ROTAX ECU FAULTS
-    nullptr,                // 8 GPS
+    drawGpsPage,            // 8 GPS
     drawInfoDisplay,  // 9 INFO/CHECKLIST
 };
 

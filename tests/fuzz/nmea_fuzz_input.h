@@ -32,12 +32,27 @@ inline void nmeaFuzzCheckState() {
     nmeaFuzzCheck(gpsFixMode <= 3 && gpsPositionValid == (gpsFixMode >= 2 ? 1 : 0), "fix mode");
     nmeaFuzzCheck(std::isfinite(pdop) && std::isfinite(hdop) && std::isfinite(vdop), "dilution");
     for (const SatelliteInfo& s : satellites)
-        nmeaFuzzCheck(s.elevation <= 90 && s.azimuth < 360 && s.snr <= 99, "satellite table");
+        nmeaFuzzCheck(s.elevation <= 90 && s.azimuth < 360 && s.snr <= 99 && s.system < gnssCount,
+                      "satellite table");
     nmeaFuzzCheck(nmeaRxState <= 5 && nmeaBodyLength <= nmeaBodyMax, "framer");
-    for (const char* m : {rmcSentence, ggaSentence, gsaSentence, gsvSentence}) {
+    for (const char* m : {rmcSentence, ggaSentence}) {
         size_t n = strnlen(m, nmeaMailboxSize);
         nmeaFuzzCheck(n < (size_t)nmeaMailboxSize, "mailbox terminator");
     }
+    nmeaFuzzCheck(gsaQueueLength <= nmeaQueueSize && gsvQueueLength <= nmeaQueueSize, "queue length");
+    for (int32_t q = 0; q < nmeaQueueSize; q++)
+        for (const char* m : {gsaSentence[q], gsvSentence[q]})
+            nmeaFuzzCheck(strnlen(m, nmeaMailboxSize) < (size_t)nmeaMailboxSize, "queue terminator");
+    int32_t inViewSum = 0;
+    for (int32_t k = 0; k < satelliteTableCount; k++) {
+        inViewSum += talkerInView[k];
+        for (const SatelliteInfo& s : talkerSatellites[k])
+            nmeaFuzzCheck(s.elevation <= 90 && s.azimuth < 360 && s.snr <= 99 && s.system < gnssCount,
+                          "talker table");
+    }
+    nmeaFuzzCheck(satellitesInView == (inViewSum > 255 ? 255 : inViewSum), "satellites in view");
+    for (int32_t i = 0; i < usedPrnSlots; i++)
+        nmeaFuzzCheck(usedSystem[i] < gnssCount, "used constellation");
     if (utcDateTime.month != 0) {
         nmeaFuzzCheck(utcDateTime.month <= 12 && utcDateTime.day >= 1 && utcDateTime.day <= 31, "date");
         nmeaFuzzCheck(utcDateTime.hour < 24 && utcDateTime.minute < 60 && utcDateTime.second < 60, "time");
@@ -101,7 +116,8 @@ inline void runNmeaFuzzInput(const uint8_t* data, size_t size) {
     std::memcpy(mailbox, data, length);
     decodeRmc(mailbox);
     decodeGga(mailbox);
-    decodeGsa(mailbox);
+    decodeGsa(mailbox, 1);
+    decodeGsa(mailbox, 0);
     decodeGsv(mailbox);
     nmeaFuzzCheckState();
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
+#include <memory>
 #include <pty.h>
 #include <string>
 #include <unistd.h>
@@ -19,8 +20,10 @@
 #include "host/qt/main_window.h"
 #include "window_fixture.h"
 #include "host/unit.h"
+#include "nav/gps_setup_page.h"
 #include "nav/gps_state.h"
 #include "nav/nmea_link.h"
+#include "records/records.h"
 #include "ui/kit/page.h"
 
 namespace {
@@ -58,13 +61,23 @@ struct PtyPair {
 
 QPushButton* button(TfrmMain& w, const char* name) { return w.findChild<QPushButton*>(name); }
 
-TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
+// The window with its GPS port on one end of a pseudo-terminal pair, the unit as at start.
+class GpsPortOnPty : public ::testing::Test {
+  protected:
     PtyPair pty;
-    ASSERT_FALSE(pty.name.empty()) << "openpty failed";
-    HostOptions options;
-    options.gpsPort = pty.name;
-    TfrmMain w(options);
-    w.show();
+    std::unique_ptr<TfrmMain> window;
+    void SetUp() override {
+        ASSERT_FALSE(pty.name.empty()) << "openpty failed";
+        HostOptions options;
+        options.gpsPort = pty.name;
+        prepareUnit();
+        window = std::make_unique<TfrmMain>(options);
+        window->show();
+    }
+};
+
+TEST_F(GpsPortOnPty, SentencesOnThePortMoveTheGpsState) {
+    TfrmMain& w = *window;
     QLabel* label = w.findChild<QLabel*>("GpsPortLabel");
     ASSERT_TRUE(label);
     EXPECT_TRUE(label->text().contains(QString::fromStdString(pty.name)));
@@ -115,6 +128,33 @@ TEST(GpsPort, SentencesOnThePortMoveTheGpsState) {
         QString want = *given ? QString(given) : QString::fromStdString(pty.name);
         EXPECT_TRUE(again.GpsPortLabel->text().contains(want + " (")) << again.GpsPortLabel->text().toStdString();
     }
+}
+
+// "&GPS Connect" opens the port at GPS BAUD RATE, and a new rate on GPS SETUP reaches the open
+// port at once; the tab says which.
+TEST_F(GpsPortOnPty, ThePortFollowsGpsBaudRate) {
+    TfrmMain& w = *window;
+    unitSettings.gpsBaudRate = 2;  // 4800
+    QTest::mouseClick(button(w, "Button5"), Qt::LeftButton);
+    ASSERT_TRUE(w.ComPort1->isOpen()) << w.ComPort1->errorString().toStdString();
+    EXPECT_EQ(w.ComPort1->baudRate(), 4800);
+    EXPECT_TRUE(w.GpsPortLabel->text().contains("connected, 4800 baud")) << w.GpsPortLabel->text().toStdString();
+
+    // GPS SETUP with an external GPS on COM1, its GPS BAUD RATE row one step up: 9600.
+    unitSettings.gpsSource = 1;
+    keyCode = 0;  // a click the last run left pending
+    openGpsSetup();
+    currentPage();
+    for (uint8_t key : {7, 7, 7, 7, 6, 7}) {
+        keyCode = key;
+        currentPage();
+    }
+    EXPECT_EQ(unitSettings.gpsBaudRate, 3);
+    EXPECT_TRUE(w.ComPort1->isOpen());
+    EXPECT_EQ(w.ComPort1->baudRate(), 9600);
+    EXPECT_TRUE(w.GpsPortLabel->text().contains("connected, 9600 baud")) << w.GpsPortLabel->text().toStdString();
+    QTest::mouseClick(button(w, "Button12"), Qt::LeftButton);
+    applySettingsDefaults();
 }
 
 TEST(GpsPort, AMissingPortIsReportedAndTheUnitRunsOn) {

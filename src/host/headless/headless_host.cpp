@@ -21,6 +21,7 @@
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
+#include "nav/nmea_link.h"
 #include "platform/card_files.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
@@ -61,7 +62,7 @@ class HeadlessPlatform : public Platform {
     bool lamp = false;
     int64_t clockMs = 0;                           // milliseconds since 1970-01-01 UTC
     bool serialIsOpen = false;
-    int32_t serialBaud = 19200;
+    int32_t serialBaud = gpsPortDesignBaud;
     std::deque<uint8_t> serialBytes;               // bytes waiting in the serial port
     std::deque<uint8_t> serialLine;                // bytes still on their way down the line
 

@@ -40,6 +40,7 @@
 #include "host/presenter.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
+#include "nav/nmea_link.h"
 #include "host/unit.h"
 
 constexpr int textWindowLines = 5000;  // newest lines kept in Memo1 and Memo2
@@ -688,7 +689,11 @@ void TfrmMain::serialClose() { ComPort1->close(); }
 
 bool TfrmMain::serialConnected() { return ComPort1->isOpen(); }
 
-void TfrmMain::serialSetBaud(int32_t baud) { ComPort1->setBaudRate(baud); }
+// GPS SETUP sets the rate while the port may be open: the tab shows it at once.
+void TfrmMain::serialSetBaud(int32_t baud) {
+    ComPort1->setBaudRate(baud);
+    if (GpsPortLabel) showGpsPort();
+}
 
 int32_t TfrmMain::serialRead(uint8_t* buffer, int32_t maxBytes) {
     if (!ComPort1->isOpen()) return 0;
@@ -700,7 +705,7 @@ int32_t TfrmMain::serialRead(uint8_t* buffer, int32_t maxBytes) {
 // itself keeps hidden, shown here so that a receiver can be connected.
 void TfrmMain::buildGpsControls(QWidget* sheet) {
     ComPort1->setPortName(QString::fromStdString(options.gpsPort));
-    ComPort1->setBaudRate(19200);  // design setting; "&GPS Connect" sets 9600
+    ComPort1->setBaudRate(gpsPortDesignBaud);  // "&GPS Connect" sets GPS BAUD RATE
     ComPort1->setDataBits(QSerialPort::Data8);
     ComPort1->setParity(QSerialPort::NoParity);
     ComPort1->setStopBits(QSerialPort::OneStop);

@@ -83,7 +83,7 @@ class TfrmMain : public QMainWindow, public Platform {
     QPlainTextEdit* Memo2;
     QStatusBar* StatusBar1;
     QSerialPort* ComPort1;
-    QLabel* GpsPortLabel;  // the GPS port's device and state, on the GPS sheet
+    QLabel* GpsPortLabel = nullptr;  // the GPS port's device, state and rate, on the GPS sheet
     QLabel* FrameRateLabel;  // frames per second and the frame loop's CPU load, in the status bar
     QTimer Timer1;
 

@@ -1,0 +1,33 @@
+// Driving a page as the frame loop does, for the page tests: one frame with the rows it draws
+// noted, a key acted on in a frame, and the labels of the rows drawn.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
+
+inline void pageFrame() {
+    clearPageRows();
+    currentPage();
+}
+
+// The key, then one frame, which must take it.
+inline void pagePress(uint8_t key) {
+    keyCode = key;
+    pageFrame();
+    EXPECT_EQ(keyCode, 0);
+}
+
+// The labels of the rows the last frame drew (the text before each colon), joined by "|".
+inline std::string pageRowLabels() {
+    std::string all;
+    for (uint8_t i = 0; i < pageRowCount; i++) {
+        if (i) all.push_back('|');
+        const char* colon = std::strchr(pageRows[i], ':');
+        all.append(pageRows[i], colon ? (size_t)(colon - pageRows[i]) : std::strlen(pageRows[i]));
+    }
+    return all;
+}
