@@ -48,10 +48,7 @@ using Names = std::vector<std::string>;
 class CardFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path card = fs::path(testDir()) / "card";
-        fs::remove_all(card);
-        fs::create_directories(card / "SDCARD");
-        fs::current_path(card);
+        enterEmptyCard();
     }
     void TearDown() override {
         cardFailWritesAfter(-1);

@@ -31,7 +31,7 @@
 #include "records/pages/view_flight_log_page.h"
 #include "records/records.h"
 #include "records/timer_state.h"
-#include "page_keys.h"
+#include "page_driver.h"
 #include "screen_file.h"
 #include "test_dir.h"
 #include "ui/kit/file_error_page.h"
@@ -85,11 +85,7 @@ class FlightLog : public ::testing::Test {
         static bool registered = false;
         if (!registered) registerAllState();
         registered = true;
-        fs::path card = fs::path(testDir()) / "card";
-        fs::current_path(testDir());
-        fs::remove_all(card);
-        fs::create_directories(card / "SDCARD");
-        fs::current_path(card);
+        enterEmptyCard();
         cardFailWritesAfter(-1);
         cardFailRename(false);
         buildTrigTables();
@@ -116,7 +112,7 @@ class FlightLog : public ::testing::Test {
         cardFailRename(false);
     }
     static void frame() { pageFrame(); }
-    static void press(uint8_t key, int32_t times = 1) { pressKey(key, times); }
+    static void press(uint8_t key, int32_t times = 1) { pagePress(key, times); }
     static std::string row(uint8_t i) { return pageRow(i); }
     // A flight of whole seconds from the main screen, as the quick menu starts and stops it.
     static void fly(uint32_t start, uint32_t seconds) {

@@ -1,8 +1,9 @@
 // Driving a page as the frame loop does, for the page tests: one frame with the rows it draws
-// noted, a key acted on in a frame, and the labels of the rows drawn.
+// noted, a key acted on in a frame, and the rows the last frame drew.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -14,12 +15,17 @@ inline void pageFrame() {
     currentPage();
 }
 
-// The key, then one frame, which must take it.
-inline void pagePress(uint8_t key) {
-    keyCode = key;
-    pageFrame();
-    EXPECT_EQ(keyCode, 0);
+// The key, then one frame, which must take it; times over.
+inline void pagePress(uint8_t key, int32_t times = 1) {
+    for (int32_t i = 0; i < times; i++) {
+        keyCode = key;
+        pageFrame();
+        EXPECT_EQ(keyCode, 0);
+    }
 }
+
+// Row i of the last frame, or "(none)" past its rows.
+inline std::string pageRow(uint8_t i) { return i < pageRowCount ? pageRows[i] : "(none)"; }
 
 // The labels of the rows the last frame drew (the text before each colon), joined by "|".
 inline std::string pageRowLabels() {

@@ -67,10 +67,7 @@ class SettingsFile : public ::testing::Test {
         static bool registered = false;
         if (!registered) registerAllState();  // the page catalogue and the page names
         registered = true;
-        fs::path card = fs::path(testDir()) / "card";
-        fs::remove_all(card);
-        fs::create_directories(card / "SDCARD");
-        fs::current_path(card);
+        enterEmptyCard();
         cardFailWritesAfter(-1);
         cardFailRename(false);
         buildTrigTables();

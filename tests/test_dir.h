@@ -16,3 +16,13 @@ inline std::string testDir() {
     }();
     return dir;
 }
+
+// An empty card (a folder holding only SDCARD) in the scratch folder, made the working folder as
+// the unit's card is.
+inline void enterEmptyCard() {
+    std::filesystem::path card = std::filesystem::path(testDir()) / "card";
+    std::filesystem::current_path(testDir());
+    std::filesystem::remove_all(card);
+    std::filesystem::create_directories(card / "SDCARD");
+    std::filesystem::current_path(card);
+}

@@ -24,7 +24,7 @@
 #include "records/pages/timers_setup_page.h"
 #include "records/records.h"
 #include "records/timer_state.h"
-#include "page_keys.h"
+#include "page_driver.h"
 #include "screen_file.h"
 #include "ui/kit/digit_entry.h"
 #include "ui/kit/page.h"
@@ -68,7 +68,7 @@ class Timers : public ::testing::Test {
         keyCode = 0;
     }
     static void frame() { pageFrame(); }
-    static void press(uint8_t key, int32_t times = 1) { pressKey(key, times); }
+    static void press(uint8_t key, int32_t times = 1) { pagePress(key, times); }
     static std::string row(uint8_t i) { return pageRow(i); }
     // A push on a row of TIMERS SETUP, the page drawn first as the pilot sees it.
     static void pushRow(uint8_t r) {

@@ -21,6 +21,7 @@
 #include "nav/user_waypoints.h"
 #include "nav/waypoint_record.h"
 #include "navdata_writer.h"
+#include "page_driver.h"
 #include "platform/host_flags.h"
 #include "records/alarm_words.h"
 #include "records/records.h"
@@ -77,10 +78,7 @@ inline std::vector<int32_t> redRows(int16_t top = 50) {
 class WaypointCard : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::path card = std::filesystem::path(testDir()) / "card";
-        std::filesystem::remove_all(card);
-        std::filesystem::create_directories(card / "SDCARD");
-        std::filesystem::current_path(card);
+        enterEmptyCard();
         applySettingsDefaults();
         closeNavDatabase();
         closeUserWaypoints();
@@ -113,17 +111,8 @@ class WaypointCard : public ::testing::Test {
         writeBytes("SDCARD/WAYPOINT.EWD", bytes);
     }
     // One frame of the page shown, its rows noted afresh; a key, then one frame, times over.
-    static void frame() {
-        clearPageRows();
-        currentPage();
-    }
-    static void press(uint8_t key, int32_t times = 1) {
-        for (int32_t i = 0; i < times; i++) {
-            keyCode = key;
-            frame();
-            EXPECT_EQ(keyCode, 0);
-        }
-    }
+    static void frame() { pageFrame(); }
+    static void press(uint8_t key, int32_t times = 1) { pagePress(key, times); }
     static void here(float lat, float lon) {
         gpsLatitude = lat;
         gpsLongitude = lon;
