@@ -18,6 +18,7 @@
 #include "links/transponder.h"
 #include "nav/clock.h"
 #include "nav/gps_state.h"
+#include "nav/magnetic_model.h"
 #include "nav/navigation.h"
 #include "nav/nmea_link.h"
 #include "platform/platform.h"
@@ -77,6 +78,7 @@ static void powerOnSequence() {
 
     // 5. GPS, step multiplier, navigation, transponder.
     gpsPowerOn();
+    magneticVariationPowerOn();
     stepMultiplier = 1;
     // A power cycle starts on the main screen with no window open over it, whatever page was
     // showing when the unit went off.

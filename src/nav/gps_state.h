@@ -45,7 +45,7 @@ extern SatelliteInfo talkerSatellites[satelliteTableCount][satelliteSlots];
 extern uint8_t talkerInView[satelliteTableCount];
 extern int32_t horizontalAccuracyFeet;           // internal receiver's horizontal accuracy, whole feet
 extern int32_t verticalAccuracyFeet;             // internal receiver's vertical accuracy, whole feet
-extern float autoMagVar; // automatic magnetic variation, degrees east; nothing sets it
+extern float autoMagVar; // automatic magnetic variation, degrees east, from the magnetic model
 
 // Power-on values: no valid position, no satellites in view, empty satellite tables.
 void gpsPowerOn();

@@ -8,6 +8,7 @@
 #include "nav/gps_page.h"
 #include "nav/gps_setup_page.h"
 #include "nav/gps_state.h"
+#include "nav/magnetic_model.h"
 #include "nav/leg_progress.h"
 #include "nav/nav_database.h"
 #include "nav/navigation.h"
@@ -152,6 +153,7 @@ void registerNavState() {
     registerValue("horizontalAccuracyFeet", horizontalAccuracyFeet);
     registerValue("verticalAccuracyFeet", verticalAccuracyFeet);
     registerValue("autoMagVar", autoMagVar);
+    registerValue("magModelExpired", magModelExpired);
     // The GPS serial link.
     registerValue("nmeaRxState", nmeaRxState);
     registerValue("nmeaBodyLength", nmeaBodyLength);

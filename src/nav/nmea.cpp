@@ -5,6 +5,7 @@
 
 #include "nav/clock.h"
 #include "nav/gps_state.h"
+#include "nav/magnetic_model.h"
 #include "nav/nmea_link.h"
 #include "records/records.h"
 
@@ -146,6 +147,7 @@ void decodeRmc(const char* sentence) {
         }
         if (speedOk) setGroundSpeeds(knots * 1.15077945, knots * 1.852, knots);
         if (trackOk) gpsTrackTrue = (int16_t)wrapTrack((int64_t)std::trunc(track));
+        updateAutoMagVar();
         setMagneticTrack();
     }
     if (unitSettings.rtcSource == 1 && timeOk && dateOk) {
@@ -174,6 +176,7 @@ void decodeGga(const char* sentence) {
         gpsAltitudeMetres = (int32_t)m;
         gpsAltitudeFeet = (int32_t)(m * feetPerMetre);
     }
+    if (fix) updateAutoMagVar();
 }
 
 int32_t talkerSystem(const char* sentence) {
