@@ -233,12 +233,12 @@ TEST_F(QuickMenu, SquawkDigitsAreOctal) {
     press(6);
     press(7);  // 2 -> 3
     press(5);
-    EXPECT_EQ(unitSettings.squawkCode, 7300);
+    EXPECT_EQ(+unitSettings.squawkCode, 7300);
     EXPECT_EQ(overlayCountdown, 0);
     unitSettings.vfrSquawk = 7000;
     choose(0, quickTransponder);
     press(4);
-    EXPECT_EQ(unitSettings.squawkCode, 7000);
+    EXPECT_EQ(+unitSettings.squawkCode, 7000);
     choose(0, quickTransponder);
     press(3);
     EXPECT_EQ(identRequest, 1);
@@ -270,13 +270,13 @@ TEST_F(QuickMenu, RefillOfTankOneLeadsToTankTwoAndIsBoundedByTheTankSize) {
     choose(1, quickFuelRefill);
     ASSERT_EQ(overlayHandler, fuelRefillTank1Overlay);
     press(2);  // FULL
-    EXPECT_EQ(tank1Level, levelToCounts(1, 80));
+    EXPECT_EQ(+tank1Level, levelToCounts(1, 80));
     ASSERT_EQ(overlayHandler, fuelRefillTank2Overlay);
     EXPECT_NE(overlayCountdown, 0);
     // 999 entered: limited to the size.
     editDigits[0] = editDigits[1] = editDigits[2] = 9;
     press(1);
-    EXPECT_EQ(tank2Level, levelToCounts(2, 60));
+    EXPECT_EQ(+tank2Level, levelToCounts(2, 60));
     EXPECT_EQ(overlayCountdown, 0);
     // Contents beyond the three digits show 999; a negative size from a card takes nothing.
     unitSettings.tank2Mode = 2;
