@@ -79,18 +79,6 @@ TEST_F(WaypointSetup, MainMenuCellOneOpensWaypointSetup) {
     frame();
     EXPECT_EQ(frameBuffer[48 * screenWidth + 132], colourRed);
     EXPECT_NE(frameBuffer[48 * screenWidth + 4], colourRed);
-    press(7);
-    EXPECT_EQ(selectedRow, 2);  // ROUTE SETUP
-    press(7);
-    EXPECT_EQ(selectedRow, 0);
-    press(8);
-    EXPECT_EQ(selectedRow, 2);
-    press(8);
-    EXPECT_EQ(selectedRow, 1);
-    press(8);
-    press(6);  // FLIGHT LOG is not built yet
-    EXPECT_EQ(currentPage, mainMenuPage);
-    press(7);
     stepMultiplier = 100;
     editMode = 1;
     press(6);
@@ -101,16 +89,6 @@ TEST_F(WaypointSetup, MainMenuCellOneOpensWaypointSetup) {
     press(2);  // BACK to the cell
     EXPECT_EQ(currentPage, mainMenuPage);
     EXPECT_EQ(selectedRow, 1);
-
-    // A page of a later cell came back here: no mark, the knob comes back to the cells built.
-    selectedRow = 3;
-    frame();
-    EXPECT_NE(frameBuffer[48 * screenWidth + 3 * 128 + 4], colourRed);
-    press(7);
-    EXPECT_EQ(selectedRow, 0);
-    selectedRow = 5;
-    press(8);
-    EXPECT_EQ(selectedRow, 2);
     press(1);
     EXPECT_EQ(currentPage, mainScreenPage);
 }

@@ -5,10 +5,13 @@
 
 uint8_t fuelArrangement;
 
+static uint8_t tankModeOf(uint8_t mode) { return mode > tankOff ? (uint8_t)tankOff : mode; }
+
 void deriveFuelArrangement() {
-    // Any non-zero flow flag counts as on: a recalled settings image may hold other values.
-    bool f1 = unitSettings.flow1On != 0, f2 = unitSettings.flow2On != 0;
-    uint8_t t1 = unitSettings.tank1Mode, t2 = unitSettings.tank2Mode;
+    // A recalled settings image may hold anything: a flow is on only at 1 (as the quick menus
+    // read it), and a tank mode beyond CALCULATED and OFF reads as OFF.
+    bool f1 = unitSettings.flow1On == 1, f2 = unitSettings.flow2On == 1;
+    uint8_t t1 = tankModeOf(unitSettings.tank1Mode), t2 = tankModeOf(unitSettings.tank2Mode);
     bool differential = unitSettings.dualFlowMode > 0;
     if (!f1 && !f2) {
         if (t1 == tankSender && t2 == tankSender) fuelArrangement = 4;

@@ -17,6 +17,8 @@
 #include "records/persistence.h"
 #include "records/working_state.h"
 #include "ui/kit/page.h"
+#include "ui/efis_setup_menu.h"
+#include "ui/ems_setup_menu.h"
 #include "ui/main_menu.h"
 #include "ui/quick_menu.h"
 
@@ -172,4 +174,6 @@ void mainScreenPage() {
 void installTopPages() {
     mainScreenHandler = mainScreenPage;
     mainMenuHandler = mainMenuPage;
+    efisSetupMenuHandler = efisSetupMenuPage;
+    emsSetupMenuHandler = emsSetupMenuPage;
 }

@@ -1,21 +1,35 @@
 #include "ui/quick_menu.h"
 
 #include "airdata/airdata.h"
+#include "airdata/sensor_readings.h"
 #include "efis/compass_calibration.h"
 #include "efis/compass_setup.h"
+#include "ems/mag_check.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "nav/waypoint_edit_page.h"
 #include "platform/host_flags.h"
 #include "records/fuel_arrangement.h"
+#include "records/pages/flight_log.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
+#include "ui/altitude_bug_overlay.h"
+#include "ui/backlight_overlay.h"
+#include "ui/engine_mode_overlay.h"
+#include "ui/fuel_refill_overlay.h"
+#include "ui/fuel_totals_overlay.h"
+#include "ui/heading_bug_overlay.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
 #include "ui/main_menu.h"
+#include "ui/min_max_overlay.h"
+#include "ui/timer_overlay.h"
+#include "ui/transponder_overlay.h"
 
 uint8_t quickMenuItemCount;
 uint8_t quickMenuItems[quickMenuMaxItems];
+uint8_t quickMenuFirstRow;
 
 uint8_t aircraftOnGround() { return indicatedAirspeedMph <= 30 && flightActive == 0; }
 
@@ -92,6 +106,7 @@ uint8_t buildQuickMenu(uint8_t layout) {
 void openQuickMenu(uint8_t layout) {
     if (buildQuickMenu(layout) == 0) return;
     selectedRow = (uint8_t)(quickMenuItemCount - 1);
+    quickMenuFirstRow = quickMenuItemCount > quickMenuShownRows ? (uint8_t)(quickMenuItemCount - quickMenuShownRows) : 0;
     overlayHandler = quickMenuOverlay;
     overlayCountdown = overlayOpenTime;
 }
@@ -122,6 +137,17 @@ const char* quickMenuCaption(uint8_t item) {
     }
 }
 
+static void closeMenu() { overlayCountdown = 0; }
+
+// LEVEL PITCH: the sensor's pitch within 9 degrees of level becomes the zero; a second push
+// (a zero already set) clears it.
+static void levelPitch() {
+    if (sensorPitch >= -9 && sensorPitch <= 9) {
+        pitchZero = pitchZero != 0 ? 0 : sensorPitch;
+        saveRetainedState();
+    }
+}
+
 static void runItem(uint8_t item) {
     switch (item) {
     case quickMenu:
@@ -138,12 +164,59 @@ static void runItem(uint8_t item) {
         selectedRow = 0;
         currentPage = mainMenuPage;
         break;
+    case quickBacklight: overlayHandler = backlightOverlay; break;
+    case quickMinMax: overlayHandler = minMaxOverlay; break;
+    case quickTimer: openTimerOverlay(); break;
+    case quickHeadingBug:
+        selectedRow = 0;
+        overlayHandler = headingBugOverlay;
+        break;
+    case quickAltitudeBug:
+        selectedRow = 0;
+        overlayHandler = altitudeBugOverlay;
+        break;
+    case quickLevelPitch:
+        levelPitch();
+        closeMenu();
+        break;
+    case quickRealignAhrs:
+        // The realign command goes to the attitude sensor over the unit's bus once the autopilot's
+        // bus exists.
+        closeMenu();
+        break;
+    case quickApPreflight:
+        // The AP preflight window comes with the autopilot.
+        closeMenu();
+        break;
+    case quickFlight:
+        if (flightActive == 1) stopFlightRecording();
+        else startFlightRecording();
+        closeMenu();
+        break;
+    case quickMarkWaypoint:
+        closeMenu();
+        if (cardOrNotice(mainScreenHandler)) prepareMarkWaypoint();
+        break;
+    case quickTransponder: openTransponderOverlay(); break;
+    case quickFuelTotals: overlayHandler = fuelTotalsOverlay; break;
+    case quickFuelRefill:
+        openFuelRefill();
+        // Neither tank calculated any more (settings changed under the open menu): nothing to refill.
+        if (overlayHandler == quickMenuOverlay) closeMenu();
+        break;
+    case quickCruiseMode: overlayHandler = cruiseModeOverlay; break;
+    case quickLeanMode: overlayHandler = leanModeOverlay; break;
+    case quickMagCheck:
+        toggleMagCheck();
+        closeMenu();
+        break;
+    case quickChecklists:
+    case quickInfoPages:
+        // The file selection of the information layout comes with the checklists.
+        closeMenu();
+        break;
     case quickExit:
-        overlayCountdown = 0;
-        break;
-    default:
-        // The other items open the overlays and actions built with the quick menus.
-        break;
+    default: closeMenu(); break;
     }
 }
 
@@ -155,11 +228,18 @@ void quickMenuOverlay() {
         return;
     }
     if (selectedRow >= n) selectedRow = (uint8_t)(n - 1);
-    fillBox(351, (int16_t)(258 - 18 * n), 478, 270, colourBlack);
-    drawFrame(350, (int16_t)(257 - 18 * n), 479, 271, colourWhite);
-    for (uint8_t i = 0; i < n; i++)
-        drawText(360, (int16_t)(247 - 18 * i), quickMenuCaption(quickMenuItems[i]), 8, 1,
-                 i == selectedRow ? colourRed : colourWhite);
+    // At most 14 rows fit above the bottom of the screen: the window scrolls with the highlight.
+    uint8_t shown = n > quickMenuShownRows ? quickMenuShownRows : n;
+    if (quickMenuFirstRow > n - shown) quickMenuFirstRow = (uint8_t)(n - shown);
+    if (selectedRow < quickMenuFirstRow) quickMenuFirstRow = selectedRow;
+    if (selectedRow >= quickMenuFirstRow + shown) quickMenuFirstRow = (uint8_t)(selectedRow - shown + 1);
+    fillBox(351, (int16_t)(258 - 18 * shown), 478, 270, colourBlack);
+    drawFrame(350, (int16_t)(257 - 18 * shown), 479, 271, colourWhite);
+    for (uint8_t i = 0; i < shown; i++) {
+        uint8_t row = (uint8_t)(quickMenuFirstRow + i);
+        drawText(360, (int16_t)(247 - 18 * i), quickMenuCaption(quickMenuItems[row]), 8, 1,
+                 row == selectedRow ? colourRed : colourWhite);
+    }
 
     switch (keyCode) {
     case 6:

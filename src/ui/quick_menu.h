@@ -29,8 +29,11 @@ enum : uint8_t {
 
 constexpr uint8_t quickMenuMaxItems = 16;  // the longest menu (layout 1) has 15 rows
 
+constexpr uint8_t quickMenuShownRows = 14;  // rows that fit on the screen; a longer menu scrolls
+
 extern uint8_t quickMenuItemCount;                  // rows of the open quick menu
 extern uint8_t quickMenuItems[quickMenuMaxItems];   // item of each row, from the bottom (0) up
+extern uint8_t quickMenuFirstRow;                   // row drawn at the bottom of the window
 
 // Fills quickMenuItems for the layout and returns the row count; 0 for a layout above 9.
 uint8_t buildQuickMenu(uint8_t layout);

@@ -1,0 +1,93 @@
+#include "ui/ems_setup_menu.h"
+
+#include "gfx/icon_data.h"
+#include "gfx/palette.h"
+#include "gfx/primitives.h"
+#include "gfx/text.h"
+#include "ui/kit/page.h"
+#include "ui/kit/setup_toolkit.h"
+#include "ui/menu_grid.h"
+
+void drawProbeSymbol(int16_t x, int16_t y, bool egt) {
+    for (int16_t dy : {0, 1, 29, 30}) drawHSpan(x, (int16_t)(x + 27), (int16_t)(y + dy), colourWhite);
+    for (int16_t k = 0; k <= 10; k++) {
+        // The slanted lines to the tip, each doubled towards the middle.
+        putPixel((int16_t)(x + 27 + k), (int16_t)(y + k), colourWhite);
+        putPixel((int16_t)(x + 27 + k), (int16_t)(y + k + 1), colourWhite);
+        putPixel((int16_t)(x + 27 + k), (int16_t)(y + 29 - k), colourWhite);
+        putPixel((int16_t)(x + 27 + k), (int16_t)(y + 28 - k), colourWhite);
+    }
+    drawText(x, (int16_t)(y + 8), egt ? "EGT" : "CHT", 8, 1, colourWhite);
+    for (int16_t row = 10; row <= 20; row++)
+        drawHSpan((int16_t)(x + 35), (int16_t)(x + 46), (int16_t)(y + row), egt ? colourRed : colourGreen);
+}
+
+namespace {
+
+// The probe stands a little inside the picture's square.
+void drawEgtCell(int16_t x, int16_t y) { drawProbeSymbol((int16_t)(x + 3), (int16_t)(y + 8), true); }
+void drawChtCell(int16_t x, int16_t y) { drawProbeSymbol((int16_t)(x + 3), (int16_t)(y + 8), false); }
+
+// Every cell waits for its setup page (the engine sensor, fuel, analog input and ECU pages): an
+// open of nullptr does nothing yet.
+const MenuCell cells[emsSetupMenuCellCount] = {
+    {"RPM 1", "SETUP", &iconRpm, nullptr, nullptr},
+    {"RPM 2", "SETUP", &iconRpm, nullptr, nullptr},
+    {"EGT", "SETUP", nullptr, drawEgtCell, nullptr},
+    {"CHT", "SETUP", nullptr, drawChtCell, nullptr},
+    {"FUEL", "SETUP", &iconFuel, nullptr, nullptr},
+    {"MANIFOLD", "PRESSURE", &iconPressure, nullptr, nullptr},
+    {"OIL", "TEMP", &iconTemperature, nullptr, nullptr},
+    {"OIL", "PRESSURE", &iconPressure, nullptr, nullptr},
+    {"ANALOG", "AUX 1", &iconAnalog, nullptr, nullptr},
+    {"ANALOG", "AUX 2", &iconAnalog, nullptr, nullptr},
+    {"CURRENT", "SETUP", &iconElectrical, nullptr, nullptr},
+    {"ECU", "SETUP", &iconEcu, nullptr, nullptr},
+};
+constexpr uint8_t lastCell = emsSetupMenuCellCount - 1;
+constexpr uint8_t firstAnalogCell = 6;  // cells 6..9 are the analog input slots 0..3
+constexpr uint8_t currentCell = 10;
+
+// Cells 6..9 hand the analog input page its slot and the slot's four channel records, cell 10
+// the main current channel, before the page opens.
+void selectAnalogChannels(uint8_t cell) {
+    if (cell >= firstAnalogCell && cell < firstAnalogCell + 4) {
+        // [analog] analogSlot = cell - 6 and editedPressureChannel .. editedGenericChannel = entry
+        // analogSlot of pressureChannels .. genericChannels, once the analog input page exists.
+    } else if (cell == currentCell) {
+        // [analog] editedCurrentChannel = mainCurrentChannel, once CURRENT SETUP exists.
+    }
+}
+
+}  // namespace
+
+void emsSetupMenuPage() {
+    if (selectedRow > lastCell) selectedRow = lastCell;
+    bool second = selectedRow >= menuCellsPerPage;
+    drawTitleBar("EMS SETUP", second ? "PAGE 2" : "PAGE 1");
+    if (second) drawMenuCells(cells, menuCellsPerPage, emsSetupMenuCellCount - menuCellsPerPage, selectedRow);
+    else drawMenuCells(cells, 0, menuCellsPerPage, selectedRow);
+    drawSetupKeys(setupKeyBack);
+    // The fifth key turns the page: an arrow to the right on page 1, to the left on page 2.
+    if (second) drawPageArrowLeft(314);
+    else drawPageArrowRight();
+
+    uint8_t key = keyCode;
+    keyCode = 0;
+    switch (key) {
+    case 1: exitToMainScreen(); break;
+    case 2: backToMainMenu(4); break;
+    case 5: selectedRow = second ? 7 : 8; break;
+    case 6:
+        if (cells[selectedRow].open) {
+            selectAnalogChannels(selectedRow);
+            openMenuCell(cells[selectedRow]);
+        }
+        break;
+    case 7: selectedRow = nextMenuCell(selectedRow, lastCell, +1); break;
+    case 8: selectedRow = nextMenuCell(selectedRow, lastCell, -1); break;
+    default: break;
+    }
+}
+
+void openEmsSetupMenu() { openSetupPage(emsSetupMenuPage); }
