@@ -309,7 +309,7 @@ TEST_F(Timers, MaintenanceAndAirframeTimersTakeHoursAndClearTheMinutes) {
     type("050");
     EXPECT_EQ(+maintenanceHours, 50);
     EXPECT_EQ(+maintenanceMinutes, 0);
-    EXPECT_EQ(maintenanceSecondCounter, 0);
+    EXPECT_EQ(+maintenanceSecondCounter, 0);
     EXPECT_EQ(currentPage, timersSetupPage);
     EXPECT_EQ(selectedRow, rowMaintenance);
 

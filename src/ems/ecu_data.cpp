@@ -13,6 +13,8 @@ uint8_t laneAValid;
 uint8_t laneBValid;
 uint8_t ulPowerThrottle;
 int16_t ulPowerEcuTemperature;
+int16_t ulPowerStaticPressure;
+uint8_t ulPowerSerialVersion;
 
 bool ecuIsSource() { return unitSettings.ecuType == 1 && unitSettings.ecuConnect == 1; }
 

@@ -43,6 +43,8 @@ extern uint8_t laneAValid;        // 1 while lane A of a direct ECU link deliver
 extern uint8_t laneBValid;        // 1 while lane B delivers
 extern uint8_t ulPowerThrottle;   // throttle position a UL POWER link reports, percent
 extern int16_t ulPowerEcuTemperature;  // its ECU temperature, in the ECU/AIR TEMP unit
+extern int16_t ulPowerStaticPressure;  // the static pressure it reports, millibars
+extern uint8_t ulPowerSerialVersion;   // the version of its serial protocol
 
 // ECU TYPE ROTAX 912iS connected DIRECT: the engine channels take the selected lane's values.
 bool ecuIsSource();

@@ -1,7 +1,11 @@
 // The ems state that the headless host can print.
+#include <initializer_list>
+
 #include "ems/alarm_check.h"
 #include "ems/analog_inputs.h"
 #include "ems/ecu_data.h"
+#include "ems/ecu_setup.h"
+#include "ems/egt_cht_setup.h"
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
 #include "ems/fuel_flow.h"
@@ -10,8 +14,12 @@
 #include "ems/mag_check.h"
 #include "ems/status_lamps.h"
 #include "ems/manifold_pressure.h"
+#include "ems/map_setup.h"
+#include "ems/oat_setup.h"
+#include "ems/rpm_setup.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
+#include "ems/volts_setup.h"
 #include "platform/state_registry.h"
 
 // The fields an ECU lane delivers, by "ecuLaneA.rpm" and so on.
@@ -84,6 +92,8 @@ void registerEmsState() {
     registerValue("ecuRelayData.throttle", ecuRelayData.throttle);
     registerValue("ulPowerThrottle", ulPowerThrottle);
     registerValue("ulPowerEcuTemperature", ulPowerEcuTemperature);
+    registerValue("ulPowerStaticPressure", ulPowerStaticPressure);
+    registerValue("ulPowerSerialVersion", ulPowerSerialVersion);
     registerValue("statusLampState", statusLampState);
     registerValue("magCheckCountdown", magCheckCountdown);
     registerValue("magCheckRpm1", magCheckRpm1);
@@ -110,4 +120,9 @@ void registerEmsState() {
     registerValue("fuelEnduranceMinutes", fuelEnduranceMinutes);
     registerValue("fuelRange", fuelRange);
     registerValue("fuelAtWaypoint", fuelAtWaypoint);
+
+    // The engine sensor setup pages, in the order of the menu cells that open them.
+    for (const SetupPage* page : {&voltsSetup, &oatSetup, &rpm1Setup, &rpm2Setup, &egtSetup, &chtSetup, &mapSetup,
+                                  &ecuSetup})
+        registerSetupPage(*page);
 }
