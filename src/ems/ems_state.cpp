@@ -1,6 +1,7 @@
 // The ems state that the headless host can print.
 #include "ems/alarm_check.h"
 #include "ems/analog_inputs.h"
+#include "ems/analog_row_groups.h"
 #include "ems/ecu_data.h"
 #include "ems/engine_scan.h"
 #include "ems/engine_speed.h"
@@ -110,4 +111,6 @@ void registerEmsState() {
     registerValue("fuelEnduranceMinutes", fuelEnduranceMinutes);
     registerValue("fuelRange", fuelRange);
     registerValue("fuelAtWaypoint", fuelAtWaypoint);
+
+    registerAnalogSetupState();
 }
