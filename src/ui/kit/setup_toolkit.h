@@ -278,7 +278,7 @@ void drawSetupReadout(const SetupReadout& readout);
 
 // ---- The rows of the last frame, as drawn (print pageRows) ----
 
-constexpr uint8_t pageRowsMax = 40;
+constexpr uint8_t pageRowsMax = 64;
 constexpr size_t pageRowSize = 120;
 extern char pageRows[pageRowsMax][pageRowSize];  // label and value of each row drawn, in order
 extern uint8_t pageRowCount;                     // rows the last frame drew
