@@ -719,23 +719,23 @@ TEST_F(AnalogSetup, RecalledValuesBeyondEveryTableAreDrawnSafely) {
 TEST_F(AnalogSetup, Pictures) {
     openSlot(1);
     pageFrame();
-    expectScreen("oil_pressure_setup");
+    expectScreen("setup-oil-pressure");
     openSlot(3);
     selectedRow = 5;
     stepMultiplier = 10;
     pageFrame();
-    expectScreen("analog_aux2_generic");
+    expectScreen("setup-analog-aux2-generic");
     unitSettings.currentDisplay = 1;
     sensorInputs.currentRaw = 2100;
     processMainCurrent();
     openCurrentSetup();
     selectedRow = 10;
     pageFrame();
-    expectScreen("current_setup");
+    expectScreen("setup-current");
     pagePress(8);
     pagePress(6);
     pageFrame();
-    expectScreen("zero_current_sensor");
+    expectScreen("setup-zero-current");
     unitSettings.oilPressInputMode = 1;
     unitSettings.pressureChannels[1].sender = 0;
     sensorInputs.analogRaw[1] = 1234;
@@ -746,7 +746,7 @@ TEST_F(AnalogSetup, Pictures) {
     pagePress(6);
     selectedRow = 4;
     pageFrame();
-    expectScreen("sender_calibration");
+    expectScreen("setup-sender-calibration");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ static uint8_t backRow() { return (uint8_t)(analogSlot + 6); }
 
 SetupPage analogInputSetup = {
     .title = "EMS SETUP",
-    .subtitle = "OIL TEMPERATURE SETUP",
+    .subtitle = "OIL TEMPERATURE SETUP, OIL PRESSURE SETUP, ANALOG AUX 1 (COOLANT TEMP), ANALOG AUX 2",
     .rows = analogRows,
     .parentSlot = &emsSetupMenuHandler,
     .changed = saveSettings,
@@ -49,6 +49,7 @@ SetupPage analogInputSetup = {
     .handler = analogInputPage,
     .open = openAnalogInputPage,
     .reached = "EMS setup menu, cells 6-9 (slot 0-3); a script sets analogSlot, then opens it",
+    .doc = "the mode row, then the rows of the slot's mode; key 3 steps X1, X10 (X1, X10, X100 in GENERIC mode)",
 };
 
 void composeAnalogSetupPages() {

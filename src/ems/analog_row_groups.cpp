@@ -170,6 +170,7 @@ static void highPointLabel(char* out, size_t size) {
 }
 
 #define PF(field) SETUP_BOUND_FIELD(PressureChannel, editedPressureChannel, field)
+static const char* const pressureWhen = "mode PRESSURE; FUEL PRESSURE DISPLAY ON";
 static const char* const pointDoc = "0..hi (bar 10.0, psi 150, psi(0.1) 99.9), wraps";
 static const char* const limitDoc = "1..hi of the unit, wraps";
 
@@ -191,23 +192,24 @@ const SetupRow pressureRowGroup[pressureRowGroupSize] = {
      .doc = pointDoc, .when = "0.5-4.5V or 4-20mA (PRESSURE @ 20mA)"},
     {.label = "CALIBRATE SENDER", .kind = rowAction, .action = calibratePressureSender, .shown = pressureUserShown,
      .doc = "push: the sender calibration page on the channel's table", .when = "SENDER USER"},
-    {.label = "LABEL: ", .kind = rowText, .field = PF(label), .max = 4, .shown = pressureGroup},
+    {.label = "LABEL: ", .kind = rowText, .field = PF(label), .max = 4, .shown = pressureGroup, .when = pressureWhen},
     {.label = "PRESSURE UNIT: ", .kind = rowChoice, .field = PF(unit), .max = 2, .names = pressureUnits,
-     .shown = pressureGroup, .changed = clampPressureLimits, .doc = "bar, psi, psi(0.1); then the limits within 1..hi"},
+     .shown = pressureGroup, .changed = clampPressureLimits, .doc = "bar, psi, psi(0.1); then the limits within 1..hi",
+     .when = pressureWhen},
     {.label = "DISPLAY MAX: ", .kind = rowNumber, .field = PF(displayMax), .decimalsOf = pressureScale, .shown = pressureGroup,
-     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc},
+     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc, .when = pressureWhen},
     {.label = "DISPLAY MIN: ", .kind = rowNumber, .field = PF(displayMin), .decimalsOf = pressureScale, .shown = pressureGroup,
-     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc},
-    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = PF(highAlarmOn), .shown = pressureGroup},
+     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc, .when = pressureWhen},
+    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = PF(highAlarmOn), .shown = pressureGroup, .when = pressureWhen},
     {.label = "HIGH ALARM: ", .kind = rowNumber, .field = PF(highAlarm), .decimalsOf = pressureScale, .shown = pressureGroup,
-     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc},
+     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc, .when = pressureWhen},
     {.label = "HIGH CAUTION: ", .kind = rowNumber, .field = PF(highCaution), .decimalsOf = pressureScale,
-     .shown = pressureGroup, .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc},
+     .shown = pressureGroup, .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc, .when = pressureWhen},
     {.label = "LOW CAUTION: ", .kind = rowNumber, .field = PF(lowCaution), .decimalsOf = pressureScale,
-     .shown = pressureGroup, .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc},
-    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = PF(lowAlarmOn), .shown = pressureGroup},
+     .shown = pressureGroup, .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc, .when = pressureWhen},
+    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = PF(lowAlarmOn), .shown = pressureGroup, .when = pressureWhen},
     {.label = "LOW ALARM: ", .kind = rowNumber, .field = PF(lowAlarm), .decimalsOf = pressureScale, .shown = pressureGroup,
-     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc},
+     .range = pressureLimitRange, .suffixOf = pressureSuffix, .doc = limitDoc, .when = pressureWhen},
 };
 #undef PF
 
@@ -238,7 +240,7 @@ static void lm335Text(char* out, size_t size) {
 static const char* const temperatureDoc = "-40..300 \xB0" "C or -40..570 \xB0" "F, wraps";
 #define TEMPERATURE_NUMBER(text, member)                                                                         \
     {.label = text, .kind = rowNumber, .field = TF(member), .shown = temperatureGroup, .range = temperatureRange, \
-     .suffixOf = temperatureSuffix, .doc = temperatureDoc}
+     .suffixOf = temperatureSuffix, .doc = temperatureDoc, .when = "mode TEMPERATURE"}
 
 const SetupRow temperatureRowGroup[temperatureRowGroupSize] = {
     {.label = "SENDER: ", .kind = rowChoice, .field = TF(sender), .max = 5, .names = temperatureSenders,
@@ -247,16 +249,16 @@ const SetupRow temperatureRowGroup[temperatureRowGroupSize] = {
      .shown = lm335Shown, .doc = "-30..30, stops; shown with the slot's temperature in \xB0" "C", .when = "SENDER LM335"},
     {.label = "CALIBRATE SENDER", .kind = rowAction, .action = calibrateTemperatureSender, .shown = temperatureUserShown,
      .doc = "push: the sender calibration page on the channel's table", .when = "SENDER USER"},
-    {.label = "LABEL: ", .kind = rowText, .field = TF(label), .max = 4, .shown = temperatureGroup},
+    {.label = "LABEL: ", .kind = rowText, .field = TF(label), .max = 4, .shown = temperatureGroup, .when = "mode TEMPERATURE"},
     {.label = "TEMPERATURE UNIT: ", .kind = rowChoice, .field = SETUP_FIELD(unitSettings, engineTempUnit), .max = 1,
-     .names = temperatureUnits, .shown = temperatureGroup, .doc = "\xB0" "C/\xB0" "F (the EGT and CHT unit too)"},
+     .names = temperatureUnits, .shown = temperatureGroup, .doc = "\xB0" "C/\xB0" "F (the EGT and CHT unit too)", .when = "mode TEMPERATURE"},
     TEMPERATURE_NUMBER("DISPLAY MAX: ", displayMax),
     TEMPERATURE_NUMBER("DISPLAY MIN: ", displayMin),
-    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = TF(highAlarmOn), .shown = temperatureGroup},
+    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = TF(highAlarmOn), .shown = temperatureGroup, .when = "mode TEMPERATURE"},
     TEMPERATURE_NUMBER("HIGH ALARM: ", highAlarm),
     TEMPERATURE_NUMBER("HIGH CAUTION: ", highCaution),
     TEMPERATURE_NUMBER("LOW CAUTION: ", lowCaution),
-    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = TF(lowAlarmOn), .shown = temperatureGroup},
+    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = TF(lowAlarmOn), .shown = temperatureGroup, .when = "mode TEMPERATURE"},
     TEMPERATURE_NUMBER("LOW ALARM: ", lowAlarm),
 };
 #undef TEMPERATURE_NUMBER
@@ -281,23 +283,26 @@ static void gainText(char* out, size_t size) {
     else std::snprintf(out, size, "%ld %ldA (%ld)", (long)gain, (long)whole, (long)reading);
 }
 
+static const char* const currentWhen = "mode CURRENT; CURRENT DISPLAY ON";
+
 #define CF(field) SETUP_BOUND_FIELD(CurrentChannel, editedCurrentChannel, field)
 #define CURRENT_NUMBER(text, member) \
-    {.label = text, .kind = rowNumber, .field = CF(member), .min = -100, .max = 100, .shown = currentGroup, .suffix = "A"}
+    {.label = text, .kind = rowNumber, .field = CF(member), .min = -100, .max = 100, .shown = currentGroup, .suffix = "A", .when = currentWhen}
 
 const SetupRow currentRowGroup[currentRowGroupSize] = {
     CURRENT_NUMBER("DISPLAY MAX: ", displayMax),
     CURRENT_NUMBER("DISPLAY MIN: ", displayMin),
-    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = CF(highAlarmOn), .shown = currentGroup},
+    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = CF(highAlarmOn), .shown = currentGroup, .when = currentWhen},
     CURRENT_NUMBER("HIGH ALARM: ", highAlarm),
     CURRENT_NUMBER("HIGH CAUTION: ", highCaution),
     CURRENT_NUMBER("LOW CAUTION: ", lowCaution),
-    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = CF(lowAlarmOn), .shown = currentGroup},
+    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = CF(lowAlarmOn), .shown = currentGroup, .when = currentWhen},
     CURRENT_NUMBER("LOW ALARM: ", lowAlarm),
     {.label = "ZERO CURRENT SENSOR", .kind = rowAction, .action = zeroCurrentSensorRow, .shown = currentGroup,
-     .doc = "push: the ZERO CURRENT SENSOR confirmation"},
+     .doc = "push: the ZERO CURRENT SENSOR confirmation", .when = currentWhen},
     {.label = "CURRENT SENSOR GAIN: ", .kind = rowNumber, .field = CF(gain), .min = 1, .max = 1000, .format = gainText,
-     .shown = currentGroup, .doc = "1..1000 (A at full scale), wraps; shown with the current and the reading"},
+     .shown = currentGroup, .doc = "1..1000 (A at full scale), wraps; shown with the current and the reading",
+     .when = currentWhen},
 };
 #undef CURRENT_NUMBER
 #undef CF
@@ -321,22 +326,22 @@ static const char* const decimalPoints[] = {"XXX", "XX.X", "X.XX"};
 #define GF(field) SETUP_BOUND_FIELD(GenericChannel, editedGenericChannel, field)
 #define GENERIC_NUMBER(text, member)                                                                                 \
     {.label = text, .kind = rowNumber, .field = GF(member), .min = -999, .max = 999, .decimalsOf = genericScale,    \
-     .shown = genericGroup, .suffixOf = genericSuffix, .doc = "-999..999 in the DECIMAL PT's scale, wraps"}
+     .shown = genericGroup, .suffixOf = genericSuffix, .doc = "-999..999 in the DECIMAL PT's scale, wraps", .when = "mode GENERIC"}
 
 const SetupRow genericRowGroup[genericRowGroupSize] = {
     {.label = "CALIBRATE SENDER", .kind = rowAction, .action = calibrateGenericSender, .shown = genericGroup,
-     .doc = "push: the sender calibration page on the channel's table"},
-    {.label = "LABEL: ", .kind = rowText, .field = GF(label), .max = 4, .shown = genericGroup},
-    {.label = "UNIT LABEL: ", .kind = rowText, .field = GF(unitLabel), .max = 3, .shown = genericGroup},
+     .doc = "push: the sender calibration page on the channel's table", .when = "mode GENERIC"},
+    {.label = "LABEL: ", .kind = rowText, .field = GF(label), .max = 4, .shown = genericGroup, .when = "mode GENERIC"},
+    {.label = "UNIT LABEL: ", .kind = rowText, .field = GF(unitLabel), .max = 3, .shown = genericGroup, .when = "mode GENERIC"},
     {.label = "DECIMAL PT: ", .kind = rowChoice, .field = GF(decimalPoint), .max = 2, .names = decimalPoints,
-     .shown = genericGroup},
+     .shown = genericGroup, .when = "mode GENERIC"},
     GENERIC_NUMBER("DISPLAY MAX: ", displayMax),
     GENERIC_NUMBER("DISPLAY MIN: ", displayMin),
-    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = GF(highAlarmOn), .shown = genericGroup},
+    {.label = "HIGH ALARM: ", .kind = rowOnOff, .field = GF(highAlarmOn), .shown = genericGroup, .when = "mode GENERIC"},
     GENERIC_NUMBER("HIGH ALARM: ", highAlarm),
     GENERIC_NUMBER("HIGH CAUTION: ", highCaution),
     GENERIC_NUMBER("LOW CAUTION: ", lowCaution),
-    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = GF(lowAlarmOn), .shown = genericGroup},
+    {.label = "LOW ALARM: ", .kind = rowOnOff, .field = GF(lowAlarmOn), .shown = genericGroup, .when = "mode GENERIC"},
     GENERIC_NUMBER("LOW ALARM: ", lowAlarm),
 };
 #undef GENERIC_NUMBER
