@@ -465,7 +465,7 @@ TEST_F(AnalogSetup, CalibrationPointCountWrapsAndIsBounded) {
     pageFrame();
     EXPECT_EQ(pageRowCount, 6);
     EXPECT_STREQ(pageRows[4], adc2);
-    EXPECT_EQ(workingCalibration.points[2 * 5 + 1], kept);
+    EXPECT_EQ(+workingCalibration.points[2 * 5 + 1], kept);
     // 255 points recalled: 21 drawn, 43 rows, and the highlight wraps over them.
     workingCalibration.pointCount = 255;
     selectedRow = 0;
@@ -513,15 +513,15 @@ TEST_F(AnalogSetup, CalibrationBackCopiesAndExitDrops) {
             EXPECT_EQ(calibrationKind, c.kind);
             pageFrame();
             turn(2, 7);
-            EXPECT_EQ(workingCalibration.points[1], before + 1);
-            EXPECT_EQ(c.table->points[1], before) << "edits stay on the copy";
+            EXPECT_EQ(+workingCalibration.points[1], before + 1);
+            EXPECT_EQ(+c.table->points[1], before) << "edits stay on the copy";
             pagePress((uint8_t)leave);
             if (leave == 2) {
-                EXPECT_EQ(c.table->points[1], before + 1);
+                EXPECT_EQ(+c.table->points[1], before + 1);
                 EXPECT_EQ(currentPage, owner);
                 EXPECT_EQ(selectedRow, c.calibrateRow);
             } else {
-                EXPECT_EQ(c.table->points[1], before);
+                EXPECT_EQ(+c.table->points[1], before);
                 EXPECT_EQ(currentPage, mainScreenHandler);
             }
         }
@@ -565,7 +565,7 @@ TEST_F(AnalogSetup, ZeroingASlotAndTheMainCurrentFromTheirSliders) {
     EXPECT_STREQ(pageRows[pageRowCount - 1], "CURRENT SENSOR ADC: 2050");
     pagePress(7);
     pagePress(6);
-    EXPECT_EQ(calibration.currentZero[2], 2050);
+    EXPECT_EQ(+calibration.currentZero[2], 2050);
     EXPECT_EQ(currentPage, messagePage);
     pagePress(6);
     EXPECT_EQ(currentPage, analogInputPage);
@@ -585,7 +585,7 @@ TEST_F(AnalogSetup, ZeroingASlotAndTheMainCurrentFromTheirSliders) {
     pagePress(6);
     EXPECT_EQ(currentPage, analogInputPage);
     EXPECT_EQ(selectedRow, 8);
-    EXPECT_EQ(calibration.currentZero[2], 2050);
+    EXPECT_EQ(+calibration.currentZero[2], 2050);
 
     // The main current: the Current slider's reading times 16.
     const struct {
@@ -601,7 +601,7 @@ TEST_F(AnalogSetup, ZeroingASlotAndTheMainCurrentFromTheirSliders) {
         ASSERT_EQ(currentPage, zeroMainCurrentPage);
         pagePress(8);
         pagePress(6);
-        EXPECT_EQ(calibration.currentZero[4], m.zero);
+        EXPECT_EQ(+calibration.currentZero[4], m.zero);
         pagePress(6);
         EXPECT_EQ(currentPage, currentSetupPage);
         EXPECT_EQ(selectedRow, 9);

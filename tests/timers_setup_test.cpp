@@ -261,7 +261,7 @@ TEST_F(Timers, HobbsTimeSetDigitByDigit) {
     frame();
     EXPECT_EQ(row(2), "1234.5");
     press(6);
-    EXPECT_EQ(hobbsHours, 1234);
+    EXPECT_EQ(+hobbsHours, 1234);
     EXPECT_EQ(hobbsHundredths, 50);
     EXPECT_EQ(hobbsSecondCounter, 0);
     EXPECT_EQ(currentPage, timersSetupPage);
@@ -307,7 +307,7 @@ TEST_F(Timers, MaintenanceAndAirframeTimersTakeHoursAndClearTheMinutes) {
     maintenanceSecondCounter = 40;
     pushRow(rowMaintenance);
     type("050");
-    EXPECT_EQ(maintenanceHours, 50);
+    EXPECT_EQ(+maintenanceHours, 50);
     EXPECT_EQ(maintenanceMinutes, 0);
     EXPECT_EQ(maintenanceSecondCounter, 0);
     EXPECT_EQ(currentPage, timersSetupPage);
@@ -316,7 +316,7 @@ TEST_F(Timers, MaintenanceAndAirframeTimersTakeHoursAndClearTheMinutes) {
     airframeMinutes = 45;
     pushRow(rowAirframe);
     type("100");
-    EXPECT_EQ(airframeHours, 100);
+    EXPECT_EQ(+airframeHours, 100);
     EXPECT_EQ(airframeMinutes, 0);
     EXPECT_EQ(selectedRow, rowAirframe);
 }
