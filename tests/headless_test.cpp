@@ -100,8 +100,8 @@ TEST(Headless, FailuresAndMalformedLines) {
         {"open noSuchPage\n", 2},
         {"open mainScreenPage\n", 2},  // a page, but not a setup page
         {"open vsiSetupPage extra\n", 2},
-        {"print pageRows pageRowCount pageRows[39]\n", 0},
-        {"print pageRows[40]\n", 2},
+        {"print pageRows pageRowCount pageRows[63]\n", 0},
+        {"print pageRows[64]\n", 2},
     };
     for (const Case& c : cases) {
         std::string script = writeScript("efis_bad.script", c.text);

@@ -10,6 +10,7 @@
 #include "gfx/primitives.h"
 #include "host/host_state.h"
 #include "nav/clock.h"
+#include "page_driver.h"
 #include "platform/host_flags.h"
 #include "records/pages/airframe_timer_page.h"
 #include "records/pages/code_message_page.h"
@@ -24,14 +25,13 @@
 #include "records/pages/timers_setup_page.h"
 #include "records/records.h"
 #include "records/timer_state.h"
-#include "page_driver.h"
+#include "records/working_state.h"
 #include "screen_file.h"
 #include "ui/kit/digit_entry.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
 #include "ui/main_menu.h"
 #include "ui/main_screen.h"
-#include "records/working_state.h"
 
 namespace {
 

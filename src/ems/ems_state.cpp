@@ -3,6 +3,7 @@
 
 #include "ems/alarm_check.h"
 #include "ems/analog_inputs.h"
+#include "ems/analog_row_groups.h"
 #include "ems/ecu_data.h"
 #include "ems/ecu_setup.h"
 #include "ems/egt_cht_setup.h"
@@ -12,11 +13,11 @@
 #include "ems/fuel_range.h"
 #include "ems/fuel_tanks.h"
 #include "ems/mag_check.h"
-#include "ems/status_lamps.h"
 #include "ems/manifold_pressure.h"
 #include "ems/map_setup.h"
 #include "ems/oat_setup.h"
 #include "ems/rpm_setup.h"
+#include "ems/status_lamps.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
 #include "ems/volts_setup.h"
@@ -125,4 +126,5 @@ void registerEmsState() {
     for (const SetupPage* page : {&voltsSetup, &oatSetup, &rpm1Setup, &rpm2Setup, &egtSetup, &chtSetup, &mapSetup,
                                   &ecuSetup})
         registerSetupPage(*page);
+    registerAnalogSetupState();
 }

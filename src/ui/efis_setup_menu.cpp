@@ -3,6 +3,8 @@
 #include "efis/altitude_setup.h"
 #include "efis/asi_setup.h"
 #include "efis/vsi_setup.h"
+#include "ems/oat_setup.h"
+#include "ems/volts_setup.h"
 #include "gfx/icon_data.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
@@ -10,13 +12,12 @@
 
 namespace {
 
-// The cells whose open is nullptr wait for their setup pages (volts, OAT).
 const MenuCell cells[efisSetupMenuCellCount] = {
     {"ALTITUDE", "SETUP", &iconAltitude, nullptr, openAltitudeSetup},
     {"ASI", "SETUP", &iconAirspeed, nullptr, openAsiSetup},
     {"VSI", "SETUP", &iconVsi, nullptr, openVsiSetup},
-    {"VOLTS", "SETUP", &iconElectrical, nullptr, nullptr},
-    {"OAT", "SETUP", &iconTemperature, nullptr, nullptr},
+    {"VOLTS", "SETUP", &iconElectrical, nullptr, openVoltsSetup},
+    {"OAT", "SETUP", &iconTemperature, nullptr, openOatSetup},
 };
 constexpr uint8_t lastCell = efisSetupMenuCellCount - 1;
 

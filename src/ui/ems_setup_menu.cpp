@@ -1,5 +1,11 @@
 #include "ui/ems_setup_menu.h"
 
+#include "ems/analog_input_setup.h"
+#include "ems/current_setup.h"
+#include "ems/ecu_setup.h"
+#include "ems/egt_cht_setup.h"
+#include "ems/map_setup.h"
+#include "ems/rpm_setup.h"
 #include "gfx/icon_data.h"
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
@@ -28,36 +34,24 @@ namespace {
 void drawEgtCell(int16_t x, int16_t y) { drawProbeSymbol((int16_t)(x + 3), (int16_t)(y + 8), true); }
 void drawChtCell(int16_t x, int16_t y) { drawProbeSymbol((int16_t)(x + 3), (int16_t)(y + 8), false); }
 
-// Every cell waits for its setup page (the engine sensor, fuel, analog input and ECU pages): an
-// open of nullptr does nothing yet.
+// FUEL waits for the fuel setup pages: an open of nullptr does nothing yet. Cells 6..9 hand the
+// analog input page its slot (the page takes the slot's four channel records), cell 10 opens
+// CURRENT SETUP on the main current channel.
 const MenuCell cells[emsSetupMenuCellCount] = {
-    {"RPM 1", "SETUP", &iconRpm, nullptr, nullptr},
-    {"RPM 2", "SETUP", &iconRpm, nullptr, nullptr},
-    {"EGT", "SETUP", nullptr, drawEgtCell, nullptr},
-    {"CHT", "SETUP", nullptr, drawChtCell, nullptr},
+    {"RPM 1", "SETUP", &iconRpm, nullptr, openRpm1Setup},
+    {"RPM 2", "SETUP", &iconRpm, nullptr, openRpm2Setup},
+    {"EGT", "SETUP", nullptr, drawEgtCell, openEgtSetup},
+    {"CHT", "SETUP", nullptr, drawChtCell, openChtSetup},
     {"FUEL", "SETUP", &iconFuel, nullptr, nullptr},
-    {"MANIFOLD", "PRESSURE", &iconPressure, nullptr, nullptr},
-    {"OIL", "TEMP", &iconTemperature, nullptr, nullptr},
-    {"OIL", "PRESSURE", &iconPressure, nullptr, nullptr},
-    {"ANALOG", "AUX 1", &iconAnalog, nullptr, nullptr},
-    {"ANALOG", "AUX 2", &iconAnalog, nullptr, nullptr},
-    {"CURRENT", "SETUP", &iconElectrical, nullptr, nullptr},
-    {"ECU", "SETUP", &iconEcu, nullptr, nullptr},
+    {"MANIFOLD", "PRESSURE", &iconPressure, nullptr, openMapSetup},
+    {"OIL", "TEMP", &iconTemperature, nullptr, [] { openAnalogInputSetup(0); }},
+    {"OIL", "PRESSURE", &iconPressure, nullptr, [] { openAnalogInputSetup(1); }},
+    {"ANALOG", "AUX 1", &iconAnalog, nullptr, [] { openAnalogInputSetup(2); }},
+    {"ANALOG", "AUX 2", &iconAnalog, nullptr, [] { openAnalogInputSetup(3); }},
+    {"CURRENT", "SETUP", &iconElectrical, nullptr, openCurrentSetup},
+    {"ECU", "SETUP", &iconEcu, nullptr, openEcuSetup},
 };
 constexpr uint8_t lastCell = emsSetupMenuCellCount - 1;
-constexpr uint8_t firstAnalogCell = 6;  // cells 6..9 are the analog input slots 0..3
-constexpr uint8_t currentCell = 10;
-
-// Cells 6..9 hand the analog input page its slot and the slot's four channel records, cell 10
-// the main current channel, before the page opens.
-void selectAnalogChannels(uint8_t cell) {
-    if (cell >= firstAnalogCell && cell < firstAnalogCell + 4) {
-        // [analog] analogSlot = cell - 6 and editedPressureChannel .. editedGenericChannel = entry
-        // analogSlot of pressureChannels .. genericChannels, once the analog input page exists.
-    } else if (cell == currentCell) {
-        // [analog] editedCurrentChannel = mainCurrentChannel, once CURRENT SETUP exists.
-    }
-}
 
 }  // namespace
 
@@ -79,10 +73,7 @@ void emsSetupMenuPage() {
     case 2: backToMainMenu(4); break;
     case 5: selectedRow = second ? 7 : 8; break;
     case 6:
-        if (cells[selectedRow].open) {
-            selectAnalogChannels(selectedRow);
-            openMenuCell(cells[selectedRow]);
-        }
+        if (cells[selectedRow].open) openMenuCell(cells[selectedRow]);
         break;
     case 7: selectedRow = nextMenuCell(selectedRow, lastCell, +1); break;
     case 8: selectedRow = nextMenuCell(selectedRow, lastCell, -1); break;

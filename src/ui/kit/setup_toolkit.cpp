@@ -254,22 +254,29 @@ void drawPageLine(int16_t x, int16_t y, const char* text, uint8_t font, uint8_t 
     notePageRow(text, "");
 }
 
+void* setupFieldAddress(const SetupField& field) {
+    if (!field.base) return field.address;
+    char* record = static_cast<char*>(field.base());
+    return record ? record + field.offset : nullptr;
+}
+
 int32_t readSetupField(const SetupField& field) {
-    if (!field.address) return 0;
+    void* address = setupFieldAddress(field);
+    if (!address) return 0;
     switch (field.type) {
-    case fieldU8: { uint8_t v; std::memcpy(&v, field.address, 1); return v; }
-    case fieldI8: { int8_t v; std::memcpy(&v, field.address, 1); return v; }
-    case fieldU16: { uint16_t v; std::memcpy(&v, field.address, 2); return v; }
-    case fieldI16: { int16_t v; std::memcpy(&v, field.address, 2); return v; }
+    case fieldU8: { uint8_t v; std::memcpy(&v, address, 1); return v; }
+    case fieldI8: { int8_t v; std::memcpy(&v, address, 1); return v; }
+    case fieldU16: { uint16_t v; std::memcpy(&v, address, 2); return v; }
+    case fieldI16: { int16_t v; std::memcpy(&v, address, 2); return v; }
     case fieldU32: {
         uint32_t v;
-        std::memcpy(&v, field.address, 4);
+        std::memcpy(&v, address, 4);
         return v > 0x7FFFFFFFu ? 0x7FFFFFFF : (int32_t)v;
     }
-    case fieldI32: { int32_t v; std::memcpy(&v, field.address, 4); return v; }
+    case fieldI32: { int32_t v; std::memcpy(&v, address, 4); return v; }
     case fieldF32: {
         float v;
-        std::memcpy(&v, field.address, 4);
+        std::memcpy(&v, address, 4);
         if (!(v == v)) return 0;  // NaN
         if (v >= 2147483647.0f) return 0x7FFFFFFF;
         if (v <= -2147483648.0f) return (int32_t)0x80000000u;
@@ -280,30 +287,42 @@ int32_t readSetupField(const SetupField& field) {
 }
 
 double readSetupFieldDouble(const SetupField& field) {
-    if (field.address && field.type == fieldF32) {
+    void* address = setupFieldAddress(field);
+    if (address && field.type == fieldF32) {
         float v;
-        std::memcpy(&v, field.address, 4);
+        std::memcpy(&v, address, 4);
         return v;
     }
-    if (field.address && field.type == fieldU32) {
+    if (address && field.type == fieldU32) {
         uint32_t v;
-        std::memcpy(&v, field.address, 4);
+        std::memcpy(&v, address, 4);
         return v;
     }
     return readSetupField(field);
 }
 
 void writeSetupField(const SetupField& field, int32_t value) {
-    if (!field.address) return;
+    void* address = setupFieldAddress(field);
+    if (!address) return;
     switch (field.type) {
-    case fieldU8: { uint8_t v = (uint8_t)value; std::memcpy(field.address, &v, 1); break; }
-    case fieldI8: { int8_t v = (int8_t)value; std::memcpy(field.address, &v, 1); break; }
-    case fieldU16: { uint16_t v = (uint16_t)value; std::memcpy(field.address, &v, 2); break; }
-    case fieldI16: { int16_t v = (int16_t)value; std::memcpy(field.address, &v, 2); break; }
-    case fieldU32: { uint32_t v = (uint32_t)value; std::memcpy(field.address, &v, 4); break; }
-    case fieldI32: std::memcpy(field.address, &value, 4); break;
+    case fieldU8: { uint8_t v = (uint8_t)value; std::memcpy(address, &v, 1); break; }
+    case fieldI8: { int8_t v = (int8_t)value; std::memcpy(address, &v, 1); break; }
+    case fieldU16: { uint16_t v = (uint16_t)value; std::memcpy(address, &v, 2); break; }
+    case fieldI16: { int16_t v = (int16_t)value; std::memcpy(address, &v, 2); break; }
+    case fieldU32: { uint32_t v = (uint32_t)value; std::memcpy(address, &v, 4); break; }
+    case fieldI32: std::memcpy(address, &value, 4); break;
     default: break;  // texts are edited by character, floats are only shown
     }
+}
+
+uint8_t setupRowDecimals(const SetupRow& row) {
+    uint8_t decimals = row.decimalsOf ? row.decimalsOf() : row.decimals;
+    return decimals <= 2 ? decimals : 0;
+}
+
+uint8_t appendSetupRows(SetupRow* table, uint8_t count, uint8_t capacity, const SetupRow* rows, uint8_t rowCount) {
+    for (uint8_t i = 0; i < rowCount && count < capacity && table && rows; i++) table[count++] = rows[i];
+    return count;
 }
 
 SetupRange setupRowRange(const SetupRow& row) { return row.range ? row.range() : SetupRange{row.min, row.max}; }
@@ -319,7 +338,7 @@ static uint8_t endRule(const SetupRow& row) { return row.kind == rowNumberStop ?
 // Characters a text row edits: its length, kept inside the field so that the terminator in the
 // field's last byte is never overwritten.
 static uint8_t textLength(const SetupRow& row) {
-    if (!row.field.address || row.field.type != fieldText || row.field.size == 0) return 0;
+    if (!setupFieldAddress(row.field) || row.field.type != fieldText || row.field.size == 0) return 0;
     int32_t length = row.max;
     if (length > row.field.size - 1) length = row.field.size - 1;
     return length < 0 ? 0 : (uint8_t)length;
@@ -356,15 +375,16 @@ void setupRowValueText(const SetupRow& row, char* out, size_t size) {
     case rowNumberStop: {
         const char* suffix = row.suffixOf ? row.suffixOf() : row.suffix;
         if (!suffix) suffix = "";
-        if (row.decimals == 1) std::snprintf(out, size, "%.1f%s", v / 10.0, suffix);
-        else if (row.decimals == 2) std::snprintf(out, size, "%.2f%s", v / 100.0, suffix);
+        uint8_t decimals = setupRowDecimals(row);
+        if (decimals == 1) std::snprintf(out, size, "%.1f%s", v / 10.0, suffix);
+        else if (decimals == 2) std::snprintf(out, size, "%.2f%s", v / 100.0, suffix);
         else std::snprintf(out, size, "%ld%s", (long)v, suffix);
         break;
     }
     case rowText: {
         uint8_t length = textLength(row);
         size_t n = 0;
-        const char* text = (const char*)row.field.address;
+        const char* text = (const char*)setupFieldAddress(row.field);
         while (n < length && n + 1 < size && text[n] != 0) {
             out[n] = text[n];
             n++;
@@ -424,7 +444,25 @@ static void stepText(const SetupRow& row, int32_t direction) {
     uint8_t length = textLength(row);
     if (length == 0) return;
     if (editCursor >= length) editCursor = (uint8_t)(length - 1);
-    stepTextCharacter((char*)row.field.address, length, editCursor, direction);
+    stepTextCharacter((char*)setupFieldAddress(row.field), length, editCursor, direction);
+}
+
+bool stepSetupRow(const SetupRow& row, int32_t direction) {
+    if (row.reversed) direction = -direction;
+    if (row.edit) {
+        row.edit(direction);
+    } else {
+        switch (row.kind) {
+        case rowOnOff: writeSetupField(row.field, readSetupField(row.field) == 0 ? (row.max != 0 ? row.max : 1) : 0); break;
+        case rowChoice: stepChoice(row, direction); break;
+        case rowNumber:
+        case rowNumberStop: stepNumber(row, direction); break;
+        case rowText: stepText(row, direction); break;
+        default: return false;
+        }
+    }
+    if (row.changed) row.changed();
+    return true;
 }
 
 // The edit handler of the highlighted row, for key 6 and, in edit mode, keys 7 and 8.
@@ -444,22 +482,7 @@ static void editRow(const SetupPage& page, const SetupRow& row, uint8_t key) {
         }
         return;
     }
-    int32_t direction = key == 7 ? 1 : -1;
-    if (row.reversed) direction = -direction;
-    if (row.edit) {
-        row.edit(direction);
-    } else {
-        switch (row.kind) {
-        case rowOnOff: writeSetupField(row.field, readSetupField(row.field) == 0 ? 1 : 0); break;
-        case rowChoice: stepChoice(row, direction); break;
-        case rowNumber:
-        case rowNumberStop: stepNumber(row, direction); break;
-        case rowText: stepText(row, direction); break;
-        default: return;
-        }
-    }
-    if (row.changed) row.changed();
-    if (page.changed) page.changed();
+    if (stepSetupRow(row, key == 7 ? 1 : -1) && page.changed) page.changed();
 }
 
 static uint8_t policyLength(const StepPolicy& policy) {
@@ -483,11 +506,15 @@ static void drawPolicyLabel(const StepPolicy& policy, const SetupRow& row, uint8
         stepMultiplier = policy.cycle[0];
         at = 0;
     }
-    if (policy.labels[0]) {
-        if (policy.labels[at]) drawStepCaptionIn((uint8_t)(policy.key - 1), policy.labels[at]);
-    } else if (row.decimals == 1) {
+    uint8_t decimals = setupRowDecimals(row);
+    const char* const* labels = decimals == 1 && policy.tenthLabels[0]       ? policy.tenthLabels
+                                : decimals == 2 && policy.hundredthLabels[0] ? policy.hundredthLabels
+                                                                             : policy.labels;
+    if (labels[0]) {
+        if (labels[at]) drawStepCaptionIn((uint8_t)(policy.key - 1), labels[at]);
+    } else if (decimals == 1) {
         drawStepLabelTenths(position);
-    } else if (row.decimals == 2) {
+    } else if (decimals == 2) {
         drawStepLabelHundredths(position);
     } else {
         drawStepLabel(position);
@@ -508,11 +535,11 @@ static void multiplierKey(const SetupPage& page, const uint8_t* shown, uint8_t c
     for (uint8_t i = 0; i < count; i++) {
         if (!takesMultiplier(page.rows[shown[i]])) continue;
         numeric = true;
-        if (page.rows[shown[i]].decimals == 1) tenths = true;
+        if (setupRowDecimals(page.rows[shown[i]]) == 1) tenths = true;
     }
     if (!numeric) return;
     if (takesMultiplier(row)) {
-        if (row.decimals == 1) stepMultiplierTenths();
+        if (setupRowDecimals(row) == 1) stepMultiplierTenths();
         else stepMultiplierNext();
     } else if (!tenths) {
         stepMultiplierNext();
@@ -618,13 +645,15 @@ void runSetupPage(const SetupPage& page, uint8_t rowCount) {
         notePageRow(label, value);
         int32_t visible = k - listTop;
         if (visible >= 0 && visible < visibleRows) {
-            if (row.kind == rowText) drawTextEditRow((int8_t)visible, label, value, textLength(row));
+            // A line that cannot be highlighted stays white, even as the only row of a page.
+            if (row.kind == rowInfo) drawText(100, (int16_t)(50 + 18 * visible), label, 8, 1, colourWhite);
+            else if (row.kind == rowText) drawTextEditRow((int8_t)visible, label, value, textLength(row));
             else drawListRow((int8_t)visible, label, value);
         }
         if (k != selectedRow || !takesMultiplier(row) || page.viewOnly) continue;
         if (page.steps) drawPolicyLabel(*page.steps, row, k);
-        else if (row.decimals == 1) drawStepLabelTenths(k);
-        else if (row.decimals == 2) drawStepLabelHundredths(k);
+        else if (setupRowDecimals(row) == 1) drawStepLabelTenths(k);
+        else if (setupRowDecimals(row) == 2) drawStepLabelHundredths(k);
         else drawStepLabel(k);
     }
     for (uint8_t i = 0; i < page.readoutCount && page.readouts; i++) drawSetupReadout(page.readouts[i]);

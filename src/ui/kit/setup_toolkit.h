@@ -62,7 +62,7 @@ void stepMultiplierTenths();
 // end rule, the condition that shows it, texts computed when drawn, hooks after a change.
 
 enum : uint8_t {
-    rowOnOff,       // toggles 0 and 1; shows "OFF"/"ON" or the row's two names (any non-zero is ON)
+    rowOnOff,       // toggles 0 and max (1 when max is 0); shows "OFF"/"ON" or the row's two names (any non-zero is ON)
     rowChoice,      // next or previous of names[0..max - min], wrapping; a value past them shows "?"
     rowNumber,      // adds or subtracts the step; past an end as the row's end rule says
     rowNumberStop,  // a number whose end rule is endStop whatever the row says
@@ -102,7 +102,15 @@ struct SetupField {
     uint8_t type = fieldU8;   // fieldU8 .. fieldF32 (floats are shown, never edited)
     uint8_t size = 0;         // bytes (the whole array for a text)
     const char* name = "";    // "unitSettings.vne": the name print knows it by
+    // A field of a record chosen at run time (the channel a menu cell selected, a working copy):
+    // the record's address, read each time the field is used; the field lies offset bytes into it.
+    // A null record reads 0 and takes no writes.
+    void* (*base)() = nullptr;
+    uint16_t offset = 0;
 };
+
+// Where a field lies now: its address, or its offset into the record its base chooses.
+void* setupFieldAddress(const SetupField& field);
 
 // A field of a packed record: SETUP_FIELD(unitSettings, vne), SETUP_FIELD(sensorInputs, tcRaw[3]).
 #define SETUP_FIELD(record, field)                                                                   \
@@ -117,6 +125,15 @@ struct SetupField {
     SetupField {                                                                                   \
         (void*)&(variable), fieldTypeOf<std::remove_all_extents_t<std::remove_reference_t<decltype(variable)>>>(), \
             (uint8_t)sizeof(variable), #variable                                                   \
+    }
+
+// A field of whichever record `reference` (a pointer, or an expression giving one) points at
+// when it is used: SETUP_BOUND_FIELD(PressureChannel, editedPressureChannel, displayMax).
+#define SETUP_BOUND_FIELD(Record, reference, field)                                                   \
+    SetupField {                                                                                    \
+        nullptr, fieldTypeOf<std::remove_all_extents_t<std::remove_cvref_t<decltype(Record::field)>>>(), \
+            (uint8_t)sizeof(Record::field), #reference "." #field,                                  \
+            +[]() -> void* { return (void*)(reference); }, (uint16_t)offsetof(Record, field)         \
     }
 
 struct SetupRange {
@@ -134,6 +151,7 @@ struct SetupRow {
     int32_t max = 0;                  // numeric range, the value of the last name, or a text's length
     const char* const* names = nullptr;  // choice texts; on/off rows: nullptr for "OFF"/"ON"
     uint8_t decimals = 0;             // numbers: shown in whole units (0), tenths (1) or hundredths (2)
+    uint8_t (*decimalsOf)() = nullptr;  // numbers: the scale by a setting instead (a unit, a decimal point)
     int32_t step = 0;                 // numbers: 0 steps by stepMultiplier, else this fixed step
     SetupText format = nullptr;       // the value's text instead of the row's own formatting
     void (*action)() = nullptr;       // rowAction: what a push does
@@ -157,6 +175,9 @@ struct SetupRow {
 struct StepPolicy {
     uint16_t cycle[6] = {};       // key 3 steps through these in turn, then back to the first; 0 ends
     const char* labels[6] = {};   // caption of each multiplier, over key 3 while a row that takes it is highlighted
+    // Captions of rows in tenths and in hundredths (by the row's scale), where they differ from labels.
+    const char* tenthLabels[6] = {};
+    const char* hundredthLabels[6] = {};
     uint8_t anyRow = 0;           // 1: key 3 acts whatever row is highlighted; 0: only on rows that take it
     void (*fixup)() = nullptr;    // each frame before the rows are drawn (a unit that changes the step)
     uint8_t key = 3;              // the soft key that steps it, whose slot shows its label (4 or 5 need labels)
@@ -209,7 +230,7 @@ struct SetupPage {
     uint8_t viewOnly = 0;             // 1: the rows are shown and the knob moves over them, nothing is edited
 };
 
-constexpr uint8_t maxSetupRows = 40;  // rows a table may hold
+constexpr uint8_t maxSetupRows = 64;  // rows a table may hold
 
 template <size_t N>
 constexpr uint8_t setupRowCount(const SetupRow (&)[N]) {
@@ -239,6 +260,14 @@ void writeSetupField(const SetupField& field, int32_t value);
 // The text a row shows as its value, and as its label.
 void setupRowValueText(const SetupRow& row, char* out, size_t size);
 void setupRowLabelText(const SetupRow& row, char* out, size_t size);
+// Keys 7 (+1) and 8 (-1) on a row in edit mode: its edit function's or its kind's step, then
+// its changed hook; false for rows without a value (actions, lines).
+bool stepSetupRow(const SetupRow& row, int32_t direction);
+// The scale of a numeric row: 0 whole units, 1 tenths, 2 hundredths (its decimalsOf's, bounded).
+uint8_t setupRowDecimals(const SetupRow& row);
+// Copies rows after the first count of a table of capacity rows (a page composed of row groups);
+// returns the new count.
+uint8_t appendSetupRows(SetupRow* table, uint8_t count, uint8_t capacity, const SetupRow* rows, uint8_t rowCount);
 // The range of a numeric or choice row: its range function's or min..max.
 SetupRange setupRowRange(const SetupRow& row);
 // The names of a choice row: its names function's or names.
@@ -249,7 +278,7 @@ void drawSetupReadout(const SetupReadout& readout);
 
 // ---- The rows of the last frame, as drawn (print pageRows) ----
 
-constexpr uint8_t pageRowsMax = 40;
+constexpr uint8_t pageRowsMax = 64;
 constexpr size_t pageRowSize = 120;
 extern char pageRows[pageRowsMax][pageRowSize];  // label and value of each row drawn, in order
 extern uint8_t pageRowCount;                     // rows the last frame drew
