@@ -145,7 +145,9 @@ void updateSky(double t) {
         NmeaSatellite* sky = c == 0 ? sim.gps : sim.glonass;
         int32_t count = c == 0 ? sim.gpsCount : sim.glonassCount;
         for (int32_t i = 0; i < count; i++) {
-            double elevation = 45.0 + 40.0 * std::sin(sim.skyPhase[c][i] + 2 * M_PI * t / skyPeriodSec);
+            // A triangle wave rather than a sine, so that the sky is not crowded at the zenith.
+            double cycle = std::fmod((sim.skyPhase[c][i] + 2 * M_PI * t / skyPeriodSec) / M_PI, 2.0);
+            double elevation = 5.0 + 80.0 * std::fabs(cycle - 1.0);
             double azimuth = wrap360(sim.skyAzimuth[c][i] + t * 360.0 / (2 * skyPeriodSec));
             sky[i].elevation = (uint8_t)std::lround(elevation);
             sky[i].azimuth = (uint16_t)((int32_t)azimuth % 360);
