@@ -33,7 +33,8 @@ const char* usage =
     "    --circuit LAT,LON,RADIUS_NM     round and round a point (right turns)\n"
     "    --at LAT,LON                    a fixed position\n"
     "  OPTIONS:\n"
-    "    --speed KT (100)  --alt FT (3000)  --climb FPM (500)  --start YYYY-MM-DDTHH:MM:SSZ\n"
+    "    --speed KT (100)  --alt FT (3000)  --climb FPM (500)\n"
+    "    --start YYYY-MM-DDTHH:MM:SSZ   (2026-01-01T00:00:00Z; with --pty the present time)\n"
     "    --rate 1|5 (epochs a second)  --glonass (talker GN, GPS and GLONASS skies)\n"
     "    --fault fix-lost@T+S | 2d@T+S | silent@T+S   (from second T for S seconds; repeatable)\n"
     "    --bad-checksums P  --cut P      a share 0..1 of sentences with a wrong checksum, cut short\n"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         double from, length;
     };
     std::vector<FaultArg> faults;
+    bool startGiven = false;
     auto setPlan = [&](const std::string& name) {
         if (!plan.empty() && plan != name) return false;
         plan = name;
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--start") {
             if (!parseStart(value, options.startUtc)) return usageError("--start: needs YYYY-MM-DDTHH:MM:SSZ within 2000..2099");
+            startGiven = true;
         } else if (a == "--fault") {
             size_t atSign = value.find('@'), plus = value.find('+', atSign == std::string::npos ? 0 : atSign);
             std::string name = value.substr(0, atSign);
@@ -220,6 +223,9 @@ int main(int argc, char** argv) {
     if (plan.empty()) return usageError("no plan: give --route, --gpx, --from and --to, --circuit or --at");
     if (plan == "leg" && (from.empty() || to.empty())) return usageError("--from and --to go together");
     if (!output.empty() && !pty.empty()) return usageError("--output and --pty: one output only");
+    // In real time the receiver tells the time of day; written to a file, the fixed start keeps
+    // every run the same.
+    if (!pty.empty() && !startGiven) options.startUtc = (int64_t)std::time(nullptr);
     if (const char* error = gpsSimCheckOptions(options)) return usageError(error);
     bool endless = plan == "circuit" || plan == "fixed";
     if (endless && !output.empty() && seconds <= 0) return usageError("--output: a circuit or a fixed position needs --seconds");
