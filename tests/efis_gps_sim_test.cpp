@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gps_fixture.h"
+#include "host/gps_sim.h"
 #include "host/nmea_writer.h"
 #include "test_dir.h"
 #include "tool_run.h"
@@ -81,6 +82,60 @@ TEST(EfisGpsSim, AThreeLegPlanFliesToItsLastPoint) {
     EXPECT_EQ(utcDateTime.day, 1);
     EXPECT_EQ(utcDateTime.month, 7);
     EXPECT_EQ(gpsAltitudeFeet, 2499);  // down from the first point's 500 m at 500 ft/min
+}
+
+// A number after "key": in a line of gpsdecode's JSON; NAN when absent.
+double jsonNumber(const std::string& line, const char* key) {
+    size_t at = line.find(std::string("\"") + key + "\":");
+    return at == std::string::npos ? NAN : std::strtod(line.c_str() + at + std::strlen(key) + 3, nullptr);
+}
+
+void ignore(const char*, size_t, void*) {}
+
+// gpsd's decoder, independent of the unit's, reads the same flight: each report's time, position
+// (1e-6 degree), speed, track and fix mode are those of the plan flown in this process.
+TEST(EfisGpsSim, GpsdDecodesThePlan) {
+    if (std::system("command -v gpsdecode > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "gpsdecode (Debian gpsd-clients) is not installed; tools/install-deps installs it";
+    std::string plan = writeFile("three-gpsd.gpx", threeLegs);
+    std::string out = (work() / "three-gpsd.nmea").string();
+    ToolRun r = run("--gpx \"" + plan + "\" --speed 150 --alt 2500 --start 2026-06-30T23:59:30Z --output \"" + out + "\"");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string json = (work() / "three.json").string();
+    ASSERT_EQ(std::system(("gpsdecode < \"" + out + "\" > \"" + json + "\"").c_str()), 0);
+
+    const GpsSimPoint points[] = {{47.45, 8.56, 1, 500 / 0.3048}, {47.6, 8.56, 0, 0}, {47.6, 8.8, 0, 0}, {47.45, 8.7, 0, 0}};
+    GpsSimOptions options;
+    options.speedKnots = 150;
+    options.altitudeFeet = 2500;
+    ASSERT_EQ(gpsSimStartPlan(points, 4, options), nullptr);
+    int64_t simulated = 0;             // seconds flown here
+    gpsSimAdvance(0, ignore, nullptr);
+    std::ifstream reports(json);
+    int32_t compared = 0;
+    for (std::string line; std::getline(reports, line);) {
+        if (line.find("\"class\":\"TPV\"") == std::string::npos) continue;
+        size_t t = line.find("\"time\":\"");
+        ASSERT_NE(t, std::string::npos) << line;
+        int y, mo, d, h, mi, sec;
+        ASSERT_EQ(std::sscanf(line.c_str() + t + 8, "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &sec), 6);
+        int64_t at = (mo == 6 ? 0 : 86400) + h * 3600 + mi * 60 + sec - (23 * 3600 + 59 * 60 + 30);
+        ASSERT_GE(at, simulated) << line;
+        EXPECT_EQ(y, 2026);
+        gpsSimAdvance((at - simulated) * 1000, ignore, nullptr);
+        simulated = at;
+        EXPECT_EQ(jsonNumber(line, "mode"), 3) << line;
+        EXPECT_NEAR(jsonNumber(line, "lat"), gpsSimLatitude, 1e-6) << line;
+        EXPECT_NEAR(jsonNumber(line, "lon"), gpsSimLongitude, 1e-6) << line;
+        EXPECT_NEAR(jsonNumber(line, "speed"), gpsSimSpeedKnots * 1852 / 3600, 0.03) << line;
+        if (gpsSimSpeedKnots > 0) {
+            EXPECT_NEAR(std::remainder(jsonNumber(line, "track") - gpsSimTrack, 360.0), 0, 0.051) << line;
+        }
+        compared++;
+    }
+    EXPECT_TRUE(gpsSimFinished);
+    EXPECT_GT(compared, 300);
+    gpsSimStop();
 }
 
 TEST(EfisGpsSim, TheSampleCardsRouteAndACircuit) {
