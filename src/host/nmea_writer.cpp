@@ -122,7 +122,7 @@ void writeGsa(const char* talker, const NmeaSatellite* sky, int32_t count, uint8
     for (; fields < 12; fields++) s.add(",");
     int64_t p, h, v;
     dilutions(mode >= 2 ? allUsed : 0, p, h, v);
-    char pt[16], ht[16], vt[16];
+    char pt[32], ht[32], vt[32];
     formatTenths(p, pt, sizeof pt);
     formatTenths(h, ht, sizeof ht);
     formatTenths(v, vt, sizeof vt);
@@ -187,7 +187,7 @@ void writeNmeaEpoch(const NmeaFix& fix, NmeaEpoch& out) {
     uint8_t mode = fix.fixMode < 1 ? 1 : fix.fixMode > 3 ? 3 : fix.fixMode;
     bool valid = mode >= 2;
     TimeFields t = timeFields(fix.utcMillis);
-    char lat[24] = ",", lon[24] = ",", speed[24] = "", track[24] = "", alt[24] = "";
+    char lat[32] = ",", lon[32] = ",", speed[32] = "", track[32] = "", alt[32] = "";
     if (valid) {
         formatNmeaLatitude(fix.latitude, lat, sizeof lat);
         formatNmeaLongitude(fix.longitude, lon, sizeof lon);
@@ -205,7 +205,7 @@ void writeNmeaEpoch(const NmeaFix& fix, NmeaEpoch& out) {
 
     int64_t p, h, v;
     dilutions(used, p, h, v);
-    char hdop[16] = "";
+    char hdop[32] = "";
     if (valid) formatTenths(h, hdop, sizeof hdop);
     SentenceText gga{out.sentence[out.count++]};
     gga.add("$%sGGA,%s,%s,%s,%d,%02d,%s,%s,M,%s,M,,", talker, t.time, lat, lon, valid ? 1 : 0, (int)used, hdop,
