@@ -1,6 +1,7 @@
 // The host state that the headless host can print, and the lists of every floor.
 #include "host/host_state.h"
 
+#include "host/gps_sim.h"
 #include "host/sensor_panel.h"
 #include "host/tick.h"
 #include "host/unit.h"
@@ -11,6 +12,19 @@
 
 void registerHostState() {
     registerValue("keyCode", keyCode);
+    // The simulated receiver, for scripts to follow the flight.
+    registerValue("gpsSimPaused", gpsSimPaused);
+    registerValue("gpsSimFinished", gpsSimFinished);
+    registerValue("gpsSimClockMs", gpsSimClockMs);
+    registerValue("gpsSimFlightMs", gpsSimFlightMs);
+    registerValue("gpsSimLatitude", gpsSimLatitude);
+    registerValue("gpsSimLongitude", gpsSimLongitude);
+    registerValue("gpsSimAltitudeFeet", gpsSimAltitudeFeet);
+    registerValue("gpsSimTrack", gpsSimTrack);
+    registerValue("gpsSimSpeedKnots", gpsSimSpeedKnots);
+    registerValue("gpsSimFixMode", gpsSimFixMode);
+    registerValue("gpsSimLeg", gpsSimLeg);
+    registerValue("gpsSimPointCount", gpsSimPointCount);
     registerValue("powerOffRequest", powerOffRequest);
     registerValue("unitRunning", unitRunning);
     registerValue("frameCount", frameCount);

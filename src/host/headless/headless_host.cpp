@@ -1,6 +1,7 @@
 #include "host/headless/headless_host.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +16,11 @@
 #include "gfx/primitives.h"
 #include "host/controls.h"
 #include "host/gps_link.h"
+#include "host/gps_sim.h"
 #include "host/headless/png_writer.h"
 #include "host/host_state.h"
 #include "host/keys.h"
+#include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
@@ -108,6 +111,7 @@ class HeadlessPlatform : public Platform {
 };
 
 HeadlessPlatform* host;
+void sendDownSerialLine(const char* bytes, size_t count, void*);
 
 bool fail(int32_t code, const char* fmt, const char* a = "", const char* b = "", const char* c = "") {
     std::fprintf(stderr, "%s:%zu: ", script.scriptName.c_str(), script.next);
@@ -253,6 +257,7 @@ bool cmdTick(const std::vector<std::string>& w) {
     for (int64_t i = 0; i < n; i++) {
         Timer1Timer();
         host->clockMs += tickPeriodMs;
+        gpsSimAdvance(tickPeriodMs, sendDownSerialLine, nullptr);
     }
     return true;
 }
@@ -540,6 +545,79 @@ bool cmdCard(const std::vector<std::string>&) {
     return found->run(w, path);
 }
 
+// The simulated receiver's bytes go down the serial line like a receiver's.
+void sendDownSerialLine(const char* bytes, size_t count, void*) {
+    for (size_t i = 0; i < count; i++) host->serialLine.push_back((uint8_t)bytes[i]);
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == 0 && std::isfinite(out);
+}
+
+// gps-sim route CARDPATH | gpx FILE | circuit LAT LON RADIUS_NM [speed KT] [alt FT] [climb FPM]
+//   [rate 1|5] [glonass]; gps-sim fault fix-lost|2d|silent SECONDS; gps-sim pause|resume|stop.
+// The receiver starts at the script's clock and runs on its ticks: tick 20 is one epoch.
+bool cmdGpsSim(const std::vector<std::string>& w) {
+    const char* usage =
+        "usage: gps-sim route CARDPATH|gpx FILE|circuit LAT LON RADIUS_NM [speed KT] [alt FT] [climb FPM] "
+        "[rate 1|5] [glonass]; gps-sim fault fix-lost|2d|silent SECONDS; gps-sim pause|resume|stop";
+    if (w.size() < 2) return fail(2, usage);
+    const std::string& what = w[1];
+    if (w.size() == 2 && (what == "stop" || what == "pause" || what == "resume")) {
+        if (what == "stop") gpsSimStop();
+        else gpsSimPause(what == "pause");
+        return true;
+    }
+    if (what == "fault") {
+        double seconds;
+        if (w.size() != 4 || !parseNumber(w[3], seconds) || seconds <= 0 || seconds > 1e6) return fail(2, usage);
+        GpsSimFault fault;
+        if (w[2] == "fix-lost") fault = GpsSimFault::fixLost;
+        else if (w[2] == "2d") fault = GpsSimFault::fix2d;
+        else if (w[2] == "silent") fault = GpsSimFault::silent;
+        else return fail(2, usage);
+        gpsSimAddFault(fault, gpsSimClockMs, (int64_t)(seconds * 1000));
+        return true;
+    }
+    size_t first = what == "circuit" ? 5 : 3;  // the first option word
+    if ((what != "route" && what != "gpx" && what != "circuit") || w.size() < first) return fail(2, usage);
+    GpsSimOptions options;
+    options.startUtc = host->clockMs / 1000;
+    for (size_t i = first; i < w.size(); i++) {
+        double v;
+        if (w[i] == "glonass") options.glonass = 1;
+        else if (i + 1 >= w.size() || !parseNumber(w[i + 1], v)) return fail(2, usage);
+        else if (w[i] == "speed") options.speedKnots = v, i++;
+        else if (w[i] == "alt") options.altitudeFeet = v, i++;
+        else if (w[i] == "climb") options.climbFpm = v, i++;
+        else if (w[i] == "rate") options.epochsPerSecond = (int32_t)v, i++;
+        else return fail(2, usage);
+    }
+    const char* error = nullptr;
+    std::vector<GpsSimPoint> points;
+    if (what == "circuit") {
+        double lat, lon, radius;
+        if (!parseNumber(w[2], lat) || !parseNumber(w[3], lon) || !parseNumber(w[4], radius)) return fail(2, usage);
+        error = gpsSimStartCircuit(lat, lon, radius, options);
+    } else if (what == "route") {
+        FILE* f = cardOpen(w[2].c_str());
+        if (!f) return fail(1, "gps-sim: %s: %s", w[2].c_str(), cardErrorText(cardLastResult));
+        error = readRoutePoints(f, points);
+        std::fclose(f);
+    } else {
+        std::vector<uint8_t> bytes;
+        std::string path = resolvePath(w[2]);
+        if (const char* e = readHostFile(path, bytes)) return fail(1, "gps-sim: %s: %s", path.c_str(), e);
+        static char reason[160];
+        error = readGpxPoints((const char*)bytes.data(), bytes.size(), points, reason, sizeof reason);
+    }
+    if (!error && what != "circuit") error = gpsSimStartPlan(points.data(), (int32_t)points.size(), options);
+    if (error) return fail(1, "gps-sim: %s: %s", w[2].c_str(), error);
+    return true;
+}
+
 struct CommandEntry {
     const char* name;
     Command run;
@@ -552,6 +630,7 @@ const CommandEntry commands[] = {
     {"serial", cmdSerial}, {"serial-text", cmdSerialText},
     {"press", cmdPress},   {"setting", cmdSetting},
     {"card", cmdCard},     {"open", cmdOpen},
+    {"gps-sim", cmdGpsSim},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.
@@ -606,6 +685,7 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
     // Every run starts with a card that writes and renames (a test process may run many scripts).
     cardFailWritesAfter(-1);
     cardFailRename(false);
+    gpsSimStop();
     script.scriptName = scriptPath;
     script.baseDir = baseDir;
     FILE* f = std::fopen(scriptPath, "r");

@@ -4,9 +4,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -27,6 +31,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,12 +40,15 @@
 #include "gfx/palette.h"
 #include "host/controls.h"
 #include "host/gps_link.h"
+#include "host/gps_sim.h"
 #include "host/headless/png_writer.h"
 #include "host/keys.h"
 #include "host/presenter.h"
+#include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "nav/nmea_link.h"
+#include "platform/card_files.h"
 #include "host/unit.h"
 
 constexpr int textWindowLines = 5000;  // newest lines kept in Memo1 and Memo2
@@ -446,6 +454,9 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
     StatusBar1 = new QStatusBar(client);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
+    SimGpsLabel = new QLabel(StatusBar1);
+    SimGpsLabel->setObjectName("SimGpsLabel");
+    StatusBar1->addPermanentWidget(SimGpsLabel);
     FrameRateLabel = new QLabel(StatusBar1);
     FrameRateLabel->setObjectName("FrameRateLabel");
     StatusBar1->addPermanentWidget(FrameRateLabel);
@@ -483,6 +494,7 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
     ComPort1 = new QSerialPort(this);
     ComPort1->setObjectName("ComPort1");
     buildGpsControls(sheet[3]);
+    buildSimulatedReceiver(sheet[3]);
 
     setScale(options.scale);
     // Centred on the screen at start, unless a remembered place is still on a screen.
@@ -494,16 +506,24 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         move(screen->availableGeometry().center() - rect().center());
     }
 
-    connect(&Timer1, &QTimer::timeout, this, [] { Timer1Timer(); });
+    // The simulated receiver runs on the unit's ticks, like everything the tick counts.
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        Timer1Timer();
+        simulatedReceiverTick();
+    });
     Timer1.start(tickPeriodMs);
 
     startPacing(pacer, options.fps);
     pacingTimer.setSingleShot(true);
     pacingTimer.setTimerType(Qt::PreciseTimer);
     readFrameRate(meter, monotonicNs(), threadCpuNs());
-    connect(&frameRateTimer, &QTimer::timeout, this, [this] { showFrameRate(); });
+    connect(&frameRateTimer, &QTimer::timeout, this, [this] {
+        showFrameRate();
+        showSimulatedReceiver();
+    });
     frameRateTimer.start(1000);
     showFrameRate();
+    showSimulatedReceiver();
 
     startupScreenClockMs = monotonicMs;
     // The unit's keys from whatever widget of this window has the focus: they are taken before it.
@@ -696,6 +716,12 @@ void TfrmMain::serialSetBaud(int32_t baud) {
 }
 
 int32_t TfrmMain::serialRead(uint8_t* buffer, int32_t maxBytes) {
+    if (!simArrived.isEmpty()) {  // the simulated receiver's bytes come in as a port's do
+        int32_t n = std::min<int32_t>(maxBytes, (int32_t)simArrived.size());
+        std::memcpy(buffer, simArrived.constData(), (size_t)n);
+        simArrived.remove(0, n);
+        return n;
+    }
     if (!ComPort1->isOpen()) return 0;
     qint64 n = ComPort1->read(reinterpret_cast<char*>(buffer), maxBytes);
     return n < 0 ? 0 : (int32_t)n;
@@ -769,3 +795,190 @@ void TfrmMain::showGpsPort() {
 }
 
 QString TfrmMain::gpsDevice() const { return QString::fromStdString(options.gpsPort); }
+
+// "Simulated receiver" on the GPS sheet: what to fly (a route of the card, a GPX file, a circuit
+// given as LAT,LON,RADIUS_NM), its speed and altitude, GLONASS, Start, Pause and Stop, and the
+// faults, each for 30 seconds.
+void TfrmMain::buildSimulatedReceiver(QWidget* sheet) {
+    QGroupBox* box = new QGroupBox("Simulated receiver", sheet);
+    box->setObjectName("SimGpsBox");
+    box->setGeometry(8, 4, 488, 130);
+    QComboBox* kind = new QComboBox(box);
+    kind->setObjectName("SimGpsPlanKind");
+    kind->addItems({"Route on the card", "GPX file", "Circuit"});
+    kind->setGeometry(8, 22, 140, 24);
+    QLineEdit* plan = new QLineEdit(box);
+    plan->setObjectName("SimGpsPlan");
+    plan->setGeometry(154, 22, 290, 24);
+    plan->setPlaceholderText("SALZBURG.ERT");
+    QPushButton* browse = new QPushButton("...", box);
+    browse->setObjectName("SimGpsBrowse");
+    browse->setGeometry(450, 22, 30, 24);
+    auto placeholder = [plan, browse](int k) {
+        plan->setPlaceholderText(k == 0 ? "SALZBURG.ERT" : k == 1 ? "plan.gpx" : "47.45,8.56,5");
+        browse->setEnabled(k != 2);
+    };
+    connect(kind, &QComboBox::currentIndexChanged, this, placeholder);
+    connect(browse, &QPushButton::clicked, this, [this, kind, plan] {
+        bool route = kind->currentIndex() == 0;
+        char folder[cardPathMax] = ".";
+        if (route) cardPathToHost("SDCARD", folder, sizeof folder);
+        QString file = QFileDialog::getOpenFileName(this, route ? "Route" : "GPX file", QString::fromLocal8Bit(folder),
+                                                    route ? "Routes (*.ERT *.ert)" : "GPX (*.gpx);;All files (*)");
+        if (!file.isEmpty()) plan->setText(route ? QFileInfo(file).fileName() : file);
+    });
+
+    struct Spin {
+        const char* name;
+        const char* caption;
+        double min, max, value;
+        int x;
+    };
+    const Spin spins[] = {{"SimGpsSpeed", "Speed kt", 1, 2000, 120, 8},
+                          {"SimGpsAltitude", "Alt ft", -2000, 60000, 3000, 168}};
+    for (const Spin& sp : spins) {
+        QLabel* caption = new QLabel(sp.caption, box);
+        caption->setGeometry(sp.x, 54, 60, 24);
+        QDoubleSpinBox* spin = new QDoubleSpinBox(box);
+        spin->setObjectName(sp.name);
+        spin->setDecimals(0);
+        spin->setRange(sp.min, sp.max);
+        spin->setValue(sp.value);
+        spin->setGeometry(sp.x + 62, 54, 86, 24);
+    }
+    QCheckBox* glonass = new QCheckBox("GLONASS", box);
+    glonass->setObjectName("SimGpsGlonass");
+    glonass->setGeometry(330, 54, 100, 24);
+
+    QPushButton* start = new QPushButton("Start", box);
+    start->setObjectName("SimGpsStart");
+    start->setGeometry(8, 88, 70, 26);
+    QPushButton* pause = new QPushButton("Pause", box);
+    pause->setObjectName("SimGpsPause");
+    pause->setCheckable(true);
+    pause->setGeometry(82, 88, 70, 26);
+    QPushButton* stop = new QPushButton("Stop", box);
+    stop->setObjectName("SimGpsStop");
+    stop->setGeometry(156, 88, 70, 26);
+    connect(start, &QPushButton::clicked, this, [this, pause] {
+        pause->setChecked(false);
+        startSimulatedReceiver();
+    });
+    connect(pause, &QPushButton::toggled, this, [this](bool on) {
+        gpsSimPause(on);
+        showSimulatedReceiver();
+    });
+    connect(stop, &QPushButton::clicked, this, [this, pause] {
+        gpsSimStop();
+        pause->setChecked(false);
+        simLine.clear();
+        showSimulatedReceiver();
+    });
+    struct FaultButton {
+        const char* name;
+        const char* text;
+        GpsSimFault fault;
+        int x;
+    };
+    const FaultButton faults[] = {{"SimGpsFixLost", "Fix lost", GpsSimFault::fixLost, 250},
+                                  {"SimGps2d", "2D fix", GpsSimFault::fix2d, 328},
+                                  {"SimGpsSilent", "Silent", GpsSimFault::silent, 406}};
+    for (const FaultButton& f : faults) {
+        QPushButton* b = new QPushButton(f.text, box);
+        b->setObjectName(f.name);
+        b->setToolTip("For 30 seconds");
+        b->setGeometry(f.x, 88, 74, 26);
+        GpsSimFault fault = f.fault;
+        connect(b, &QPushButton::clicked, this, [fault] { gpsSimAddFault(fault, gpsSimClockMs, 30000); });
+    }
+}
+
+// Start: the plan as the sheet gives it, from now on; a plan that cannot be flown is named in the
+// status bar and nothing changes.
+void TfrmMain::startSimulatedReceiver() {
+    int kind = findChild<QComboBox*>("SimGpsPlanKind")->currentIndex();
+    QLineEdit* planEdit = findChild<QLineEdit*>("SimGpsPlan");
+    QString plan = planEdit->text().trimmed();
+    if (plan.isEmpty()) plan = planEdit->placeholderText();
+    GpsSimOptions o;
+    o.speedKnots = findChild<QDoubleSpinBox*>("SimGpsSpeed")->value();
+    o.altitudeFeet = findChild<QDoubleSpinBox*>("SimGpsAltitude")->value();
+    o.glonass = findChild<QCheckBox*>("SimGpsGlonass")->isChecked() ? 1 : 0;
+    o.startUtc = utcNow();
+    const char* error = nullptr;
+    char reason[160] = "";
+    std::vector<GpsSimPoint> points;
+    if (kind == 2) {
+        QStringList parts = plan.split(',');
+        bool ok = parts.size() == 3;
+        double v[3] = {};
+        for (int i = 0; ok && i < 3; i++) v[i] = parts[i].trimmed().toDouble(&ok);
+        error = ok ? gpsSimStartCircuit(v[0], v[1], v[2], o) : "give the circuit as LAT,LON,RADIUS_NM";
+    } else if (kind == 0) {
+        QByteArray path = ("SDCARD\\" + plan).toLocal8Bit();
+        FILE* f = cardOpen(path.constData());
+        if (!f) error = cardErrorText(cardLastResult);
+        else {
+            error = readRoutePoints(f, points);
+            std::fclose(f);
+        }
+    } else {
+        QFile file(plan);
+        if (!file.open(QIODevice::ReadOnly)) error = "cannot open the file";
+        else if (file.size() > (qint64)gpxFileLimit) error = "larger than 64 MiB";
+        else {
+            QByteArray text = file.readAll();
+            error = readGpxPoints(text.constData(), (size_t)text.size(), points, reason, sizeof reason);
+        }
+    }
+    if (!error && kind != 2) error = gpsSimStartPlan(points.data(), (int32_t)points.size(), o);
+    if (error) {
+        StatusBar1->showMessage(QString("Simulated receiver: %1: %2").arg(plan, QString::fromLocal8Bit(error)));
+        return;
+    }
+    simLine.clear();
+    simLineBudget = 0;
+    showSimulatedReceiver();
+}
+
+// Each tick: the receiver's epochs that fall due go onto the line; the line carries them to the
+// unit at the port's rate (ten bits a byte), and the receive event takes what has arrived.
+void TfrmMain::simulatedReceiverTick() {
+    if (gpsSimMode == GpsSimMode::off) return;
+    gpsSimAdvance(tickPeriodMs, [](const char* bytes, size_t count, void* context) {
+        QByteArray& line = *static_cast<QByteArray*>(context);
+        if (line.size() < 16384) line.append(bytes, (qsizetype)count);  // a line far behind drops epochs
+    }, &simLine);
+    simLineBudget += (double)gpsPortBaud / 10.0 * tickPeriodMs / 1000.0;
+    int32_t n = std::min<int32_t>((int32_t)simLineBudget, (int32_t)simLine.size());
+    if (n > 0) {
+        simArrived.append(simLine.constData(), n);
+        simLine.remove(0, n);
+        simLineBudget -= n;
+        ComPort1RxChar();
+    }
+    if (simLine.isEmpty()) simLineBudget = 0;  // an idle line saves up nothing
+}
+
+void TfrmMain::showSimulatedReceiver() {
+    if (!SimGpsLabel) return;
+    if (gpsSimMode == GpsSimMode::off) {
+        SimGpsLabel->setText("");
+        return;
+    }
+    QString where = QString("Sim GPS %1%2 %3%4 %5 ft %6 kt")
+                        .arg(gpsSimLatitude < 0 ? 'S' : 'N')
+                        .arg(std::fabs(gpsSimLatitude), 0, 'f', 5)
+                        .arg(gpsSimLongitude < 0 ? 'W' : 'E')
+                        .arg(std::fabs(gpsSimLongitude), 0, 'f', 5)
+                        .arg(std::lround(gpsSimAltitudeFeet))
+                        .arg(std::lround(gpsSimSpeedKnots));
+    if (gpsSimMode == GpsSimMode::plan)
+        where += gpsSimFinished ? " end of the plan" : QString(" leg %1/%2").arg(gpsSimLeg).arg(gpsSimPointCount - 1);
+    else if (gpsSimMode == GpsSimMode::circuit)
+        where += " circuit";
+    if (gpsSimPaused) where += " paused";
+    if (gpsSimFixMode == 1) where += " no fix";
+    else if (gpsSimFixMode == 2) where += " 2D";
+    SimGpsLabel->setText(where);
+}

@@ -84,6 +84,7 @@ class TfrmMain : public QMainWindow, public Platform {
     QStatusBar* StatusBar1;
     QSerialPort* ComPort1;
     QLabel* GpsPortLabel = nullptr;  // the GPS port's device, state and rate, on the GPS sheet
+    QLabel* SimGpsLabel = nullptr;  // the simulated receiver's position and leg, in the status bar
     QLabel* FrameRateLabel;  // frames per second and the frame loop's CPU load, in the status bar
     QTimer Timer1;
 
@@ -96,6 +97,8 @@ class TfrmMain : public QMainWindow, public Platform {
     bool saveScreenPicture(const QString& path);
     // Renews FrameRateLabel from the frames and CPU time since its last renewal (once a second).
     void showFrameRate();
+    // Renews SimGpsLabel: the simulated receiver's position, altitude, speed, leg and faults.
+    void showSimulatedReceiver();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +113,9 @@ class TfrmMain : public QMainWindow, public Platform {
     bool writeScreenPicture(const QString& path, const uint8_t* frame);
     void buildSensorPanel(QWidget* const* sheet);
     void buildGpsControls(QWidget* sheet);
+    void buildSimulatedReceiver(QWidget* sheet);
+    void startSimulatedReceiver();
+    void simulatedReceiverTick();
     void gpsBytesWaiting();
     void showGpsPort();
     QString gpsDevice() const;  // as given with --gps-port
@@ -141,6 +147,11 @@ class TfrmMain : public QMainWindow, public Platform {
     QTimer pacingTimer;      // wakes the wait for the next slot
     FrameRateMeter meter;
     QTimer frameRateTimer;   // renews FrameRateLabel once a second
+    // The simulated receiver's bytes: those sent and still on the line at the port's byte rate,
+    // and those arrived and waiting to be read like a port's.
+    QByteArray simLine;
+    QByteArray simArrived;
+    double simLineBudget = 0;  // bytes the line may carry and has not yet, at the port's rate
     int wheelTurn = 0;       // wheel angle not yet turned into a knob step, in eighths of a degree
 };
 
