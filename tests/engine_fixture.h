@@ -19,6 +19,7 @@
 #include "records/fuel_arrangement.h"
 #include "records/records.h"
 #include "records/sensor_inputs.h"
+#include "records/working_state.h"
 
 class EngineFixture : public ::testing::Test {
   protected:
@@ -51,8 +52,8 @@ class EngineFixture : public ::testing::Test {
         fuelUsedUnits1 = fuelUsedUnits2 = 0;
         fuelRange = fuelEnduranceMinutes = 0;
         fuelAtWaypoint = 0;
-        retainedState.tank1Level = retainedState.tank2Level = 0;
-        retainedState.fuelTotal1 = retainedState.fuelTotal2 = 0;
+        tank1Level = tank2Level = 0;  // the retained fields through their plain names
+        fuelTotal1 = fuelTotal2 = 0;
         deriveFuelArrangement();
     }
 };

@@ -5,6 +5,7 @@
 
 #include "page_driver.h"
 
+#include "ems/analog_row_groups.h"
 #include "gfx/primitives.h"
 #include "host/unit.h"
 #include "platform/host_flags.h"
@@ -101,8 +102,8 @@ TEST_F(Menus, EfisSetupMenuCellsAndBack) {
         pagePress(s.key);
         EXPECT_EQ(selectedRow, s.row);
     }
-    const char* pages[3] = {"altitudeSetupPage", "asiSetupPage", "vsiSetupPage"};
-    for (uint8_t cell = 0; cell < 3; cell++) {
+    const char* pages[] = {"altitudeSetupPage", "asiSetupPage", "vsiSetupPage", "voltsSetupPage", "oatSetupPage"};
+    for (uint8_t cell = 0; cell < 5; cell++) {
         currentPage = efisSetupMenuPage;
         selectedRow = cell;
         pagePress(6);
@@ -111,10 +112,7 @@ TEST_F(Menus, EfisSetupMenuCellsAndBack) {
         EXPECT_EQ(currentPage, efisSetupMenuPage);
         EXPECT_EQ(selectedRow, cell);
     }
-    // VOLTS and OAT wait for their pages; a row left by another page is clamped.
-    selectedRow = 3;
-    pagePress(6);
-    EXPECT_EQ(currentPage, efisSetupMenuPage);
+    // A row left by another page is clamped.
     selectedRow = 9;
     pagePress(0);
     EXPECT_EQ(selectedRow, 4);
@@ -133,11 +131,22 @@ TEST_F(Menus, EmsSetupMenuPagesAndBack) {
         pagePress(s.key);
         EXPECT_EQ(selectedRow, s.to) << "from " << (int)s.from << " key " << (int)s.key;
     }
+    // Each cell opens its page (FUEL waits for the fuel setup pages); BACK returns to the cell.
+    const char* pages[emsSetupMenuCellCount] = {"rpm1SetupPage", "rpm2SetupPage", "egtSetupPage", "chtSetupPage",
+                                                "emsSetupMenuPage", "mapSetupPage", "analogInputPage", "analogInputPage",
+                                                "analogInputPage", "analogInputPage", "currentSetupPage", "ecuSetupPage"};
     for (uint8_t cell = 0; cell < emsSetupMenuCellCount; cell++) {
+        currentPage = emsSetupMenuPage;
         selectedRow = cell;
         pagePress(6);
-        EXPECT_EQ(currentPage, emsSetupMenuPage) << "cell " << (int)cell << " has no page yet";
+        EXPECT_STREQ(pageName(), pages[cell]) << "cell " << (int)cell;
+        if (cell >= 6 && cell <= 9) EXPECT_EQ(analogSlot, cell - 6);
+        if (currentPage == emsSetupMenuPage) continue;
+        pagePress(2);
+        EXPECT_EQ(currentPage, emsSetupMenuPage) << "BACK from cell " << (int)cell;
+        EXPECT_EQ(selectedRow, cell);
     }
+    currentPage = emsSetupMenuPage;
     pagePress(2);
     EXPECT_EQ(currentPage, mainMenuPage);
     EXPECT_EQ(selectedRow, 4);
