@@ -131,9 +131,9 @@ enum ServoState : uint8_t { absent, answering, neverAnswered, faulted, silent };
 void prepareServo(ServoState state, uint8_t& installed, ServoStatus& status) {
     installed = state != absent;
     status = {};
-    if (state == answering || state == faulted) status = {tickCount - 1000, 0, 1};
+    if (state == answering || state == faulted) status = {tickCount - 1000, 0, 1, 1};
     if (state == faulted) status.status = servoFaultBit;
-    if (state == silent) status = {tickCount - 1001, 0, 1};
+    if (state == silent) status = {tickCount - 1001, 0, 1, 1};
 }
 
 TEST_F(Autopilot, EngagingOrItsReason) {
@@ -182,7 +182,7 @@ TEST_F(Autopilot, OverlayKeysAndItsTimeOut) {
     press(4);
     EXPECT_EQ(overlayCountdown, 0);
     unitSettings.apPitchServoInstalled = 1;
-    pitchServoStatus = {tickCount, 0, 1};
+    pitchServoStatus = {tickCount, 0, 1, 1};
     apFailReason = 3;
     press(4);
     EXPECT_EQ(overlayHandler, autopilotOverlay);
@@ -293,6 +293,7 @@ TEST_F(Preflight, PitchOnlyStartsWithPitchUp) {
 
 TEST_F(Preflight, StepsEndByTimeOrByTheReportedLimit) {
     open();
+    reportServo(servoBank, 200, false);  // the right limit, reported before its step
     tickCount += 5000;
     frame();
     EXPECT_EQ(preflightStep, 1);
@@ -300,10 +301,6 @@ TEST_F(Preflight, StepsEndByTimeOrByTheReportedLimit) {
     frame();
     EXPECT_EQ(preflightStep, 2);
     // A report from before the step does not end it, nor a position short of the limit.
-    reportServo(servoBank, 200, false);
-    bankServoStatus.lastMessage = preflightStepStart - 1;
-    frame();
-    EXPECT_EQ(preflightStep, 2);
     reportServo(servoBank, 199, false);
     frame();
     EXPECT_EQ(preflightStep, 2);

@@ -15,7 +15,8 @@ uint32_t preflightStepStart;
 uint8_t preflightFirstStep;
 uint8_t preflightGated;
 
-static uint16_t preflightTarget;  // the position the current step commanded
+static uint16_t preflightTarget;     // the position the current step commanded
+static uint32_t messagesAtStepStart;  // the stepped servo's message count when the step began
 
 const char* preflightStepText(uint8_t step) {
     static const char* const texts[] = {"", "BANK LEFT", "BANK RIGHT", "BANK ZERO", "", "PITCH UP", "PITCH DOWN", "PITCH ZERO"};
@@ -30,8 +31,11 @@ void openApPreflight() {
     overlayCountdown = overlayOpenTime;
 }
 
+static const ServoStatus& steppedServo(uint8_t step) { return step >= 4 ? pitchServoStatus : bankServoStatus; }
+
 static void startStep(uint8_t step, uint16_t target) {
     commandServo(target);
+    messagesAtStepStart = steppedServo(step).messages;
     preflightTarget = target;
     preflightStepStart = tickCount;
     preflightStep = step;
@@ -64,16 +68,13 @@ static void runEntryStep() {
     }
 }
 
-// The servo of a limit step has reported the commanded position since the step began. A report
-// from before the step (or none at all) does not count: position 0 would otherwise end the steps
-// of limits left at 0.
+// The servo of a limit step has reported the commanded position in a message since the step
+// began. A report from before the step (or none at all) does not count: position 0 would
+// otherwise end the steps of limits left at 0 at once.
 static bool limitReported() {
     if (preflightStep != 1 && preflightStep != 2 && preflightStep != 5 && preflightStep != 6) return false;
-    bool pitch = preflightStep >= 5;
-    const ServoStatus& status = pitch ? pitchServoStatus : bankServoStatus;
-    uint16_t position = pitch ? pitchServoPosition : bankServoPosition;
-    if (status.received == 0) return false;
-    if ((uint32_t)(tickCount - status.lastMessage) > (uint32_t)(tickCount - preflightStepStart)) return false;
+    uint16_t position = preflightStep >= 5 ? pitchServoPosition : bankServoPosition;
+    if (steppedServo(preflightStep).messages == messagesAtStepStart) return false;
     return position == preflightTarget % servoCircle;
 }
 

@@ -144,6 +144,7 @@ void reportServo(uint8_t servo, uint16_t position, bool fault) {
     (servo == servoPitch ? pitchServoPosition : bankServoPosition) = (uint16_t)(position % servoCircle);
     status.lastMessage = tickCount;
     status.received = 1;
+    status.messages++;
     if (fault) status.status |= servoFaultBit;
     else status.status &= (uint8_t)~servoFaultBit;
 }

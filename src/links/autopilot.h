@@ -16,6 +16,7 @@ struct ServoStatus {
     uint32_t lastMessage;  // tickCount of its last message
     uint8_t status;        // status byte of its last message; bit 7 fault
     uint8_t received;      // 1 once it has sent any message
+    uint32_t messages;     // messages received since program start (wraps)
 };
 
 extern uint8_t apEngaged;         // 1 while the autopilot is engaged; 0 at power-on

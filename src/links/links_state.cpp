@@ -31,6 +31,8 @@ void registerLinksState() {
     registerValue("pitchServoStatus.lastMessage", pitchServoStatus.lastMessage);
     registerValue("pitchServoStatus.status", pitchServoStatus.status);
     registerValue("pitchServoStatus.received", pitchServoStatus.received);
+    registerValue("bankServoStatus.messages", bankServoStatus.messages);
+    registerValue("pitchServoStatus.messages", pitchServoStatus.messages);
     registerValue("servoReplyCount", servoReplyCount);
     registerValue("apMessagePending", apMessagePending);
     registerValue("apMessageIndex", apMessageIndex);
