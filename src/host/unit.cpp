@@ -15,6 +15,7 @@
 #include "gfx/primitives.h"
 #include "host/sensor_panel.h"
 #include "host/startup_screens.h"
+#include "links/autopilot.h"
 #include "links/transponder.h"
 #include "nav/clock.h"
 #include "nav/gps_state.h"
@@ -86,6 +87,7 @@ static void powerOnSequence() {
     currentPage = mainScreenPage;
     overlayCountdown = 0;
     transponderMode = identActive = identRequest = 0;
+    autopilotPowerOn();
 
     // 6-10. Splash picture, splash screen and the timer notices.
     runStartupScreens();

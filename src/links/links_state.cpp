@@ -1,8 +1,13 @@
 // The links state that the headless host can print.
 #include "links/altitude_encoder.h"
+#include "links/ap_preflight_overlay.h"
 #include "links/autopilot.h"
+#include "links/autopilot_overlay.h"
+#include "links/autopilot_setup_page.h"
+#include "links/servo_bus.h"
 #include "links/transponder.h"
 #include "platform/state_registry.h"
+#include "ui/kit/setup_toolkit.h"
 
 void registerLinksState() {
     registerValue("transponderMode", transponderMode);
@@ -12,5 +17,36 @@ void registerLinksState() {
     registerValue("transponderLinkOk", transponderLinkOk);
     registerValue("apEngaged", apEngaged);
     registerValue("busCommandPending", busCommandPending);
+    registerValue("apFailReason", apFailReason);
+    registerValue("apMode", apMode);
+    registerValue("bankServoActive", bankServoActive);
+    registerValue("pitchServoActive", pitchServoActive);
+    registerValue("selectedServo", selectedServo);
+    registerValue("servoCommandActive", servoCommandActive);
+    registerValue("bankServoPosition", bankServoPosition);
+    registerValue("pitchServoPosition", pitchServoPosition);
+    registerValue("bankServoStatus.lastMessage", bankServoStatus.lastMessage);
+    registerValue("bankServoStatus.status", bankServoStatus.status);
+    registerValue("bankServoStatus.received", bankServoStatus.received);
+    registerValue("pitchServoStatus.lastMessage", pitchServoStatus.lastMessage);
+    registerValue("pitchServoStatus.status", pitchServoStatus.status);
+    registerValue("pitchServoStatus.received", pitchServoStatus.received);
+    registerValue("bankServoStatus.messages", bankServoStatus.messages);
+    registerValue("pitchServoStatus.messages", pitchServoStatus.messages);
+    registerValue("servoReplyCount", servoReplyCount);
+    registerValue("apMessagePending", apMessagePending);
+    registerValue("apMessageIndex", apMessageIndex);
+    registerValue("apGuidanceMessage", apGuidanceMessage);
+    registerValue("bankServoMessage", bankServoMessageText);
+    registerValue("pitchServoMessage", pitchServoMessageText);
+    registerValue("busCommandCode", lastBusCommand.code);
+    registerValue("busCommandWords", busCommandWords);
+    registerValue("busCommandCount", busCommandCount);
+    registerValue("preflightStep", preflightStep);
+    registerValue("preflightStepStart", preflightStepStart);
+    registerValue("preflightGated", preflightGated);
+    registerHandler("autopilotOverlay", autopilotOverlay);
+    registerHandler("apPreflightOverlay", apPreflightOverlay);
+    registerSetupPage(autopilotSetup);
     registerValue("encoderTestAltitude", encoderTestAltitude);
 }

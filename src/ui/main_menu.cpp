@@ -11,6 +11,7 @@
 #include "gfx/icon_data.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "links/autopilot_setup_page.h"
 #include "nav/gps_setup_page.h"
 #include "nav/route_setup_page.h"
 #include "nav/waypoint_setup_page.h"
@@ -46,7 +47,7 @@ const MenuCell cells[mainMenuCellCount] = {
     {"DISPLAY", "SETUP", &iconDisplay, nullptr, openDisplaySetup},
     {"MISC", "SETUP", &iconMisc, nullptr, openMiscSetup},
     {"TRANSPONDER", "SETUP", &iconTransponder, nullptr, nullptr},  // transponder setup: not built yet
-    {"AUTOPILOT", "SETUP", nullptr, drawAutopilotCell, nullptr},   // autopilot setup: not built yet
+    {"AUTOPILOT", "SETUP", nullptr, drawAutopilotCell, openAutopilotSetup},
     {"SENSOR", "INFO", &iconSensorInfo, nullptr, openSensorInfo},
     {"CALIBRATE", nullptr, &iconCalibrate, nullptr, openCalibrate},
 };

@@ -9,6 +9,8 @@
 #include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "links/autopilot_notices.h"
+#include "links/autopilot_overlay.h"
 #include "nav/active_route_page.h"
 #include "nav/goto_nearest_page.h"
 #include "nav/gps_page.h"
@@ -94,8 +96,7 @@ static void subViewKey() {
         vfrEmsSubView = vfrEmsSubView >= last ? 0 : (uint8_t)(vfrEmsSubView + 1);
         saveRetainedState();
     } else if (displayPage <= layoutEfisHsi) {
-        // The autopilot overlay (with a bank or pitch servo installed) opens here once the
-        // autopilot pages exist.
+        if (apServoInstalled()) openAutopilotOverlay();
     }
 }
 
@@ -165,6 +166,7 @@ void mainScreenPage() {
     if (alarmsEnabled == 1) runAlarmCheck();
 
     // 5. Autopilot notices.
+    drawAutopilotNotices(displayPage);
 
     // 6. The key.
     if (keyCode != 0) mainScreenKey(keyCode);

@@ -8,6 +8,9 @@
 #include "gfx/palette.h"
 #include "gfx/primitives.h"
 #include "gfx/text.h"
+#include "links/ap_preflight_overlay.h"
+#include "links/autopilot_overlay.h"
+#include "links/servo_bus.h"
 #include "nav/waypoint_edit_page.h"
 #include "platform/host_flags.h"
 #include "records/fuel_arrangement.h"
@@ -32,10 +35,6 @@ uint8_t quickMenuItems[quickMenuMaxItems];
 uint8_t quickMenuFirstRow;
 
 uint8_t aircraftOnGround() { return indicatedAirspeedMph <= 30 && flightActive == 0; }
-
-static uint8_t servoInstalled() {
-    return unitSettings.apBankServoInstalled != 0 || unitSettings.apPitchServoInstalled != 0;
-}
 
 static uint8_t flowOn() { return unitSettings.flow1On == 1 || unitSettings.flow2On == 1; }
 
@@ -64,7 +63,7 @@ uint8_t buildQuickMenu(uint8_t layout) {
         add(quickAltitudeBug);
         addIf(ahrsPresent == 1, quickLevelPitch);
         addIf(ahrsPresent == 1, quickRealignAhrs);
-        addIf(servoInstalled() && aircraftOnGround(), quickApPreflight);
+        addIf(apServoInstalled() && aircraftOnGround(), quickApPreflight);
         addIf(unitSettings.flightDetectMode == 0, quickFlight);
         add(quickMarkWaypoint);
         addIf(unitSettings.transponderType != 0, quickTransponder);
@@ -180,13 +179,11 @@ static void runItem(uint8_t item) {
         closeMenu();
         break;
     case quickRealignAhrs:
-        // The realign command goes to the attitude sensor over the unit's bus once the autopilot's
-        // bus exists.
+        realignAhrs();
         closeMenu();
         break;
     case quickApPreflight:
-        // The AP preflight window comes with the autopilot.
-        closeMenu();
+        openApPreflight();
         break;
     case quickFlight:
         if (flightActive == 1) stopFlightRecording();

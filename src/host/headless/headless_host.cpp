@@ -24,6 +24,7 @@
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
+#include "links/autopilot.h"
 #include "nav/nmea_link.h"
 #include "platform/card_files.h"
 #include "platform/platform.h"
@@ -618,6 +619,18 @@ bool cmdGpsSim(const std::vector<std::string>& w) {
     return true;
 }
 
+// servo bank|pitch POSITION [fault]: stands for the servo bus receiver. The servo reports a
+// position now (tickCount stamps its message) and a fault with `fault`, none without.
+bool cmdServo(const std::vector<std::string>& w) {
+    const char* usage = "usage: servo bank|pitch POSITION [fault]";
+    int64_t position;
+    if (w.size() < 3 || w.size() > 4 || (w[1] != "bank" && w[1] != "pitch")) return fail(2, usage);
+    if (!parseInt(w[2], position) || position < 0 || position > 65535) return fail(2, usage);
+    if (w.size() == 4 && w[3] != "fault") return fail(2, usage);
+    reportServo(w[1] == "pitch" ? servoPitch : servoBank, (uint16_t)position, w.size() == 4);
+    return true;
+}
+
 struct CommandEntry {
     const char* name;
     Command run;
@@ -630,7 +643,7 @@ const CommandEntry commands[] = {
     {"serial", cmdSerial}, {"serial-text", cmdSerialText},
     {"press", cmdPress},   {"setting", cmdSetting},
     {"card", cmdCard},     {"open", cmdOpen},
-    {"gps-sim", cmdGpsSim},
+    {"gps-sim", cmdGpsSim}, {"servo", cmdServo},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.

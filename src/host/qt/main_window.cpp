@@ -47,6 +47,7 @@
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
+#include "links/bus_panel.h"
 #include "nav/nmea_link.h"
 #include "platform/card_files.h"
 #include "host/unit.h"
@@ -278,6 +279,19 @@ void TfrmMain::buildSensorPanel(QWidget* const* sheet) {
             boxCount++;
         }
     }
+    // What the unit would put on the autopilot's servo bus, under the check boxes: the unit
+    // renews these labels itself (nothing is sent on a bus).
+    QGroupBox* apBus = new QGroupBox("Autopilot bus", sheet[sheetAhrs]);
+    apBus->setGeometry(4, wide[0].y + 16 + ((boxCount + 1) / 2) * 26 + 6, 500, 3 * 20 + 26);
+    const char* const apBusLabels[] = {bankServoLabel, pitchServoLabel, busCommandLabel};
+    for (int i = 0; i < 3; i++) {
+        QLabel* label = new QLabel(apBus);
+        label->setObjectName(apBusLabels[i]);
+        label->setGeometry(8, 20 + i * 20, 480, 18);
+        controls.insert(apBusLabels[i], label);
+    }
+    showBusPanel();
+
     // The simulated GPS receiver in its own box under the air data.
     QGroupBox* gps = new QGroupBox("GPS", sheet[sheetFlight]);
     gps->setGeometry(4, wide[1].y + 10, 500, 5 * 30 + 30);

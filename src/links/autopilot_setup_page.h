@@ -1,0 +1,8 @@
+// AUTOPILOT SETUP: which servos are installed, and the way to their control setup pages.
+#pragma once
+#include "ui/kit/setup_toolkit.h"
+
+extern const SetupPage autopilotSetup;
+void autopilotSetupPage();
+// Main menu cell 15.
+void openAutopilotSetup();
