@@ -11,6 +11,7 @@
 #include "ems/analog_row_groups.h"
 #include "ems/current_setup.h"
 #include "ems/fuel_pressure_setup.h"
+#include "ems/fuel_setup.h"
 #include "ems/sender_calibration.h"
 #include "ems/zero_current.h"
 #include "engine_fixture.h"
@@ -635,11 +636,13 @@ TEST_F(AnalogSetup, BackLandsOnTheMenuCell) {
     pageFrame();
     pagePress(2);
     expectEmsMenu(10);
+    // Opened as FUEL SETUP's row opens it: back to that row (the ninth with one flow sender).
     openFuelPressureSetup();
     pageFrame();
     pagePress(2);
-    expectEmsMenu(4);
-    // From the fuel setup page: back to its row.
+    EXPECT_EQ(currentPage, fuelSetupPage);
+    EXPECT_EQ(selectedRow, 8);
+    // From any page: back to the row given.
     openFuelPressureSetupFrom(mainScreenHandler, 5);
     pageFrame();
     pagePress(2);

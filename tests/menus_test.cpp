@@ -131,9 +131,9 @@ TEST_F(Menus, EmsSetupMenuPagesAndBack) {
         pagePress(s.key);
         EXPECT_EQ(selectedRow, s.to) << "from " << (int)s.from << " key " << (int)s.key;
     }
-    // Each cell opens its page (FUEL waits for the fuel setup pages); BACK returns to the cell.
+    // Each cell opens its page; BACK returns to the cell.
     const char* pages[emsSetupMenuCellCount] = {"rpm1SetupPage", "rpm2SetupPage", "egtSetupPage", "chtSetupPage",
-                                                "emsSetupMenuPage", "mapSetupPage", "analogInputPage", "analogInputPage",
+                                                "fuelSetupPage", "mapSetupPage", "analogInputPage", "analogInputPage",
                                                 "analogInputPage", "analogInputPage", "currentSetupPage", "ecuSetupPage"};
     for (uint8_t cell = 0; cell < emsSetupMenuCellCount; cell++) {
         currentPage = emsSetupMenuPage;

@@ -11,13 +11,17 @@
 #include "ems/engine_speed.h"
 #include "ems/fuel_flow.h"
 #include "ems/fuel_range.h"
+#include "ems/fuel_setup.h"
 #include "ems/fuel_tanks.h"
 #include "ems/mag_check.h"
 #include "ems/manifold_pressure.h"
 #include "ems/map_setup.h"
 #include "ems/oat_setup.h"
 #include "ems/rpm_setup.h"
+#include "ems/slope_error.h"
 #include "ems/status_lamps.h"
+#include "ems/tank_calibration.h"
+#include "ems/tank_setup.h"
 #include "ems/thermocouples.h"
 #include "ems/volts.h"
 #include "ems/volts_setup.h"
@@ -127,4 +131,11 @@ void registerEmsState() {
                                   &ecuSetup})
         registerSetupPage(*page);
     registerAnalogSetupState();
+
+    registerValue("fuelSetupRow", fuelSetupRow);
+    registerValue("tankCalibrationMode", tankCalibrationMode);
+    registerValue("slopeErrorReturnPage", slopeErrorReturnPage);
+    for (const SetupPage* page : {&fuelSetup, &tank1Setup, &tank2Setup, &tank1CalibrationEntry, &tank2CalibrationEntry})
+        registerSetupPage(*page);
+    registerHandler("slopeErrorPage", slopeErrorPage);
 }

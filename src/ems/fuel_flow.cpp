@@ -25,7 +25,8 @@ enum : uint8_t { ecuUlPower = 2 };
 static constexpr int64_t injectorFullDuty = 1000;
 static constexpr uint64_t flowPerPeriod = 360000000;  // tenths per hour over the measurement period
 
-static bool gallons() { return fuelUnitIndex() % 2 == 1; }
+bool fuelInGallons() { return fuelUnitIndex() % 2 == 1; }
+static bool gallons() { return fuelInGallons(); }
 
 bool fuelLevelsInTenths() { return gallons() || unitSettings.tankLitreResolution == 1; }
 

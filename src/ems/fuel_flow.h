@@ -33,6 +33,8 @@ void processFuel();
 // the K-FACTOR is 0: that sender then measures nothing and counts nothing.
 uint32_t pulsesPerVolumeUnit(uint8_t sender);
 
+// 1 for the gallon units (GAL/SM, GAL/NM, GAL/KM); a FUEL UNIT beyond the six reads as litres.
+bool fuelInGallons();
 // 1 when tank levels, sizes and fuel used are shown in tenths (gallon units, or litres at 0.1L).
 bool fuelLevelsInTenths();
 

@@ -2,6 +2,7 @@
 
 #include "ems/analog_input_setup.h"
 #include "ems/analog_row_groups.h"
+#include "ems/fuel_setup.h"
 #include "records/persistence.h"
 
 static const SetupRow headRows[] = {
@@ -28,7 +29,7 @@ SetupPage fuelPressureSetup = {
     .name = "fuelPressureSetupPage",
     .handler = fuelPressureSetupPage,
     .open = openFuelPressureSetup,
-    .reached = "fuel setup page (until it exists: EMS setup menu, cell 4, by script)",
+    .reached = "FUEL SETUP, FUEL PRESSURE SETUP; BACK returns to that row",
 };
 
 void fuelPressureSetupPage() {
@@ -47,4 +48,7 @@ void openFuelPressureSetupFrom(PageHandler parent, uint8_t parentRow) {
     openSetupPage(fuelPressureSetupPage);
 }
 
-void openFuelPressureSetup() { openFuelPressureSetupFrom(nullptr, 4); }
+void openFuelPressureSetup() {
+    fuelSetupRow = setupRowPosition(fuelSetup, fuelPressureActionRow);
+    openFuelPressureSetupFrom(fuelSetupPage, fuelSetupRow);
+}

@@ -9,6 +9,6 @@ extern SetupPage fuelPressureSetup;  // BACK's page and row follow the page that
 void fuelPressureSetupPage();
 // From the fuel setup page: the pressure rows on the fuel pressure, BACK to parent's row given.
 void openFuelPressureSetupFrom(PageHandler parent, uint8_t parentRow);
-// Without a fuel setup page to come from (scripts): BACK goes to the EMS setup menu, cell 4.
+// As FUEL SETUP's row opens it (scripts): BACK goes to that row.
 void openFuelPressureSetup();
 void composeFuelPressureSetup();

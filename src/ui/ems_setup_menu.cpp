@@ -4,6 +4,7 @@
 #include "ems/current_setup.h"
 #include "ems/ecu_setup.h"
 #include "ems/egt_cht_setup.h"
+#include "ems/fuel_setup.h"
 #include "ems/map_setup.h"
 #include "ems/rpm_setup.h"
 #include "gfx/icon_data.h"
@@ -34,7 +35,7 @@ namespace {
 void drawEgtCell(int16_t x, int16_t y) { drawProbeSymbol((int16_t)(x + 3), (int16_t)(y + 8), true); }
 void drawChtCell(int16_t x, int16_t y) { drawProbeSymbol((int16_t)(x + 3), (int16_t)(y + 8), false); }
 
-// FUEL waits for the fuel setup pages: an open of nullptr does nothing yet. Cells 6..9 hand the
+// Cells 6..9 hand the
 // analog input page its slot (the page takes the slot's four channel records), cell 10 opens
 // CURRENT SETUP on the main current channel.
 const MenuCell cells[emsSetupMenuCellCount] = {
@@ -42,7 +43,7 @@ const MenuCell cells[emsSetupMenuCellCount] = {
     {"RPM 2", "SETUP", &iconRpm, nullptr, openRpm2Setup},
     {"EGT", "SETUP", nullptr, drawEgtCell, openEgtSetup},
     {"CHT", "SETUP", nullptr, drawChtCell, openChtSetup},
-    {"FUEL", "SETUP", &iconFuel, nullptr, nullptr},
+    {"FUEL", "SETUP", &iconFuel, nullptr, openFuelSetup},
     {"MANIFOLD", "PRESSURE", &iconPressure, nullptr, openMapSetup},
     {"OIL", "TEMP", &iconTemperature, nullptr, [] { openAnalogInputSetup(0); }},
     {"OIL", "PRESSURE", &iconPressure, nullptr, [] { openAnalogInputSetup(1); }},

@@ -75,7 +75,8 @@ void runPointTable(const PointTable& table) {
     for (uint8_t row = 1; row < rows; row++) {
         uint8_t point = (uint8_t)((row - 1) / columns);
         const PointColumn& column = table.columns[(row - 1) % columns];
-        std::snprintf(label, sizeof label, column.label ? column.label : "", point + 1);
+        if (column.labelOf) column.labelOf(point, label, sizeof label);
+        else std::snprintf(label, sizeof label, column.label ? column.label : "", point + 1);
         int32_t v = column.read ? column.read(point) : 0;
         if (column.format) column.format(v, value, sizeof value);
         else std::snprintf(value, sizeof value, "%ld", (long)v);
@@ -100,11 +101,19 @@ void runPointTable(const PointTable& table) {
     const PointColumn& column = table.columns[columnIndex];
     switch (key) {
     case 1:
+        if (table.leave) {
+            table.leave(true);
+            break;
+        }
         editMode = 0;
         if (table.exit) table.exit();
         exitToMainScreen();
         break;
     case 2:
+        if (table.leave) {
+            table.leave(false);
+            break;
+        }
         editMode = 0;
         if (table.back) table.back();
         break;

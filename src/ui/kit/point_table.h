@@ -11,6 +11,7 @@
 
 struct PointColumn {
     const char* label = "";                                   // printf format of the point number from 1: "ADC %d: "
+    void (*labelOf)(uint8_t point, char* out, size_t size) = nullptr;  // the label computed instead ("9L: ")
     int32_t (*read)(uint8_t point) = nullptr;                 // the point's value in this column
     void (*write)(uint8_t point, int32_t value) = nullptr;
     void (*format)(int32_t value, char* out, size_t size) = nullptr;  // the value's text; nullptr "%d"
@@ -33,6 +34,9 @@ struct PointTable {
     SetupReadout live = {};                  // the live reading under the rows
     void (*back)() = nullptr;                // BACK: commit and leave (it sets currentPage)
     void (*exit)() = nullptr;                // before EXIT leaves for the main screen (drop the copy)
+    // EXIT (true) and BACK (false) decide where they go instead (a check that may refuse to
+    // leave); the edit mode is the hook's to clear, so a refused leave keeps it.
+    void (*leave)(bool exit) = nullptr;
     // Key 6 on a point row copies the live reading into the column given while this holds,
     // instead of toggling edit mode.
     bool (*captures)() = nullptr;
