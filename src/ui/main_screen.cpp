@@ -1,6 +1,7 @@
 #include "ui/main_screen.h"
 
 #include "efis/compass_calibration.h"
+#include "efis/encoder_test.h"
 #include "efis/flight_layouts.h"
 #include "ems/alarm_check.h"
 #include "ems/ecu_faults_page.h"
@@ -9,6 +10,7 @@
 #include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "links/altitude_encoder.h"
 #include "nav/active_route_page.h"
 #include "nav/goto_nearest_page.h"
 #include "nav/gps_page.h"
@@ -176,4 +178,5 @@ void installTopPages() {
     mainMenuHandler = mainMenuPage;
     efisSetupMenuHandler = efisSetupMenuPage;
     emsSetupMenuHandler = emsSetupMenuPage;
+    encoderTestHandler = encoderTestPage;
 }
