@@ -77,7 +77,7 @@ TEST_F(Menus, MainMenuCellsOpenTheirPages) {
         {0, "flightLogPage"},      {1, "waypointSetupPage"}, {2, "routeSetupPage"},     {3, "efisSetupMenuPage"},
         {4, "emsSetupMenuPage"},   {5, "compassSetupPage"},  {6, "horizonSetupPage"},   {7, "gpsSetupPage"},
         {8, "slipSetupPage"},      {9, "gForceSetupPage"},   {10, "timersSetupPage"},   {11, "dataRecordingPage"},
-        {12, "displaySetupPage"},  {13, "miscSetupPage"},    {14, "mainMenuPage"},      {15, "mainMenuPage"},
+        {12, "displaySetupPage"},  {13, "miscSetupPage"},    {14, "transponderSetupPage"},      {15, "mainMenuPage"},
         {16, "sensorInfoPage"},    {17, "calibrateWarningPage"},
     };
     for (const Case& c : cases) {
@@ -140,7 +140,9 @@ TEST_F(Menus, EmsSetupMenuPagesAndBack) {
         selectedRow = cell;
         pagePress(6);
         EXPECT_STREQ(pageName(), pages[cell]) << "cell " << (int)cell;
-        if (cell >= 6 && cell <= 9) EXPECT_EQ(analogSlot, cell - 6);
+        if (cell >= 6 && cell <= 9) {
+            EXPECT_EQ(analogSlot, cell - 6);
+        }
         if (currentPage == emsSetupMenuPage) continue;
         pagePress(2);
         EXPECT_EQ(currentPage, emsSetupMenuPage) << "BACK from cell " << (int)cell;
