@@ -6,12 +6,17 @@
 #include <cstring>
 #include <string>
 
+#include "links/altitude_encoder.h"
 #include "links/call_sign_page.h"
 #include "links/code_entry.h"
 #include "links/icao_id_page.h"
 #include "links/transponder_setup_page.h"
 #include "links/vfr_squawk_page.h"
+#include "efis/encoder_test.h"
+#include "gfx/palette.h"
+#include "gfx/primitives.h"
 #include "page_driver.h"
+#include "screen_file.h"
 #include "records/records.h"
 #include "ui/kit/page.h"
 #include "ui/main_menu.h"
@@ -233,6 +238,51 @@ TEST_F(Transponder, DimensionsWrapInSignedSteps) {
     EXPECT_EQ(unitSettings.aircraftCategory, 21);
     pageFrame();
     EXPECT_EQ(pageRow(5), "CATEGORY: LINE OBSTACLE");
+}
+
+// The pictures in docs/screens are what the pages draw now (EFIS_WRITE_SCREENS=1 draws them again).
+TEST_F(Transponder, PicturesOfTheReadme) {
+    struct Shot {
+        const char* file;
+        void (*prepare)();
+    } shots[] = {
+        {"transponder-setup", [] {
+             unitSettings.transponderType = 3;
+             unitSettings.aircraftSpeedCategory = 2;
+             unitSettings.aircraftCategory = 1;
+             unitSettings.aircraftLength = 66;
+             unitSettings.aircraftWidth = 101;
+             openTransponderSetup();
+             selectedRow = 6;
+             stepMultiplier = 10;
+         }},
+        {"transponder-vfr-squawk", [] {
+             unitSettings.vfrSquawk = 7000;
+             openVfrSquawkEntry();
+             selectedRow = 1;
+         }},
+        {"transponder-icao-id", [] {
+             unitSettings.icaoId = 40061527;
+             openIcaoIdEntry();
+             selectedRow = 3;
+         }},
+        {"transponder-call-sign", [] {
+             std::memcpy(unitSettings.aircraftCallSign, "G ABCD\0\0", 9);
+             openCallSignEntry();
+             selectedRow = 2;
+         }},
+        {"encoder-test", [] {
+             startEncoderTest();
+             encoderTestAltitude = 2800;
+         }},
+    };
+    buildTrigTables();
+    for (const Shot& s : shots) {
+        SetUp();
+        s.prepare();
+        pageFrame();
+        expectScreen(s.file);
+    }
 }
 
 }  // namespace
