@@ -74,6 +74,9 @@ TEST(EncoderPort, LinesReachTheDeviceAtTheirProtocolsRate) {
     EXPECT_EQ(outputSpeed(pty.device), (speed_t)B9600);
     EXPECT_TRUE(label->text().contains("open, 9600 baud"));
     EXPECT_EQ(w.Memo2->toPlainText().split('\n').last().toStdString(), "ALT 01234");
+    // The GPS tab with the port and the text window, to look at.
+    w.PageControl1->setCurrentIndex(3);
+    EXPECT_TRUE(w.grab().save("encoder-port-window.png", "PNG"));
 }
 
 TEST(EncoderPort, AMissingDeviceIsReportedAndTheUnitGoesOn) {
