@@ -7,9 +7,9 @@
 
 #include "ems/analog_row_groups.h"
 #include "gfx/primitives.h"
+#include "host/host_state.h"
 #include "host/unit.h"
 #include "platform/host_flags.h"
-#include "host/host_state.h"
 #include "platform/state_registry.h"
 #include "records/records.h"
 #include "ui/efis_setup_menu.h"
@@ -77,7 +77,7 @@ TEST_F(Menus, MainMenuCellsOpenTheirPages) {
         {0, "flightLogPage"},      {1, "waypointSetupPage"}, {2, "routeSetupPage"},     {3, "efisSetupMenuPage"},
         {4, "emsSetupMenuPage"},   {5, "compassSetupPage"},  {6, "horizonSetupPage"},   {7, "gpsSetupPage"},
         {8, "slipSetupPage"},      {9, "gForceSetupPage"},   {10, "timersSetupPage"},   {11, "dataRecordingPage"},
-        {12, "displaySetupPage"},  {13, "miscSetupPage"},    {14, "mainMenuPage"},      {15, "autopilotSetupPage"},
+        {12, "displaySetupPage"},  {13, "miscSetupPage"},    {14, "transponderSetupPage"}, {15, "autopilotSetupPage"},
         {16, "sensorInfoPage"},    {17, "calibrateWarningPage"},
     };
     for (const Case& c : cases) {

@@ -54,6 +54,11 @@ constexpr int32_t compassWindow = 12;
 
 // Steps run by the panel handlers after storing the new input.
 void processAltitude();
+// pressureAltitudeFt from altitudeFeet, referred from the altimeter setting to 1013.25 mb.
+void updatePressureAltitude();
+// The pressure altitude of an indicated altitude at an altimeter setting in 0.001 mb; a setting
+// of 0 or below (a recalled image) gives the indicated altitude.
+int32_t pressureAltitudeOf(int32_t indicatedFeet, int32_t baroThousandths);
 void processVerticalSpeed();
 void processAirspeed();
 void processGForce();

@@ -1,7 +1,12 @@
 // Altitude in the chosen unit and resolution, and the density altitude.
 #include "airdata/airdata.h"
+
+#include <cmath>
+
+#include "airdata/sensor_readings.h"
 #include "records/persistence.h"
 #include "records/records.h"
+#include "records/working_state.h"
 
 int32_t altitudeFeet;
 int32_t altitude;
@@ -35,3 +40,13 @@ void processAltitude() {
     int32_t densityFeet = (int32_t)density;
     densityAltitude = unitSettings.altitudeUnit == 1 ? feetToMetres(densityFeet) : densityFeet;
 }
+
+int32_t pressureAltitudeOf(int32_t indicatedFeet, int32_t baroThousandths) {
+    if (baroThousandths <= 0) return indicatedFeet;
+    // The standard atmosphere's height of a pressure, taken between the setting and 1013.25 mb.
+    double offset = 145442.2 * (1.0 - std::pow((double)baroThousandths / 1013250.0, 0.190263));
+    double feet = std::trunc((double)indicatedFeet + offset);
+    return feet > INT32_MAX ? INT32_MAX : feet < INT32_MIN ? INT32_MIN : (int32_t)feet;
+}
+
+void updatePressureAltitude() { pressureAltitudeFt = pressureAltitudeOf(altitudeFeet, baroSetting); }

@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    return runHeadlessScript(scriptPath.c_str(), options.baseDir.c_str());
+    return runHeadlessScript(scriptPath.c_str(), options.baseDir.c_str(),
+                             options.encoderPort.empty() ? nullptr : options.encoderPort.c_str());
 }

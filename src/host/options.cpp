@@ -6,7 +6,8 @@
 #include <filesystem>
 
 const char* hostUsage =
-    "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] [--reset-window] "
+    "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] "
+    "[--encoder-port DEVICE [--encoder-baud N]] [--reset-window] "
     "[--headless --script FILE] [--help]\n";
 
 const char* hostHelp =
@@ -15,6 +16,8 @@ const char* hostHelp =
     "  --fps N             frame-rate cap in frames per second, 0 uncapped (default 60)\n"
     "  --scale N           shows the unit N times larger, 1 to 4 (default: the remembered scale, else 1)\n"
     "  --gps-port DEVICE   serial device of the GPS receiver (default: the last connected, else /dev/ttyUSB0)\n"
+    "  --encoder-port DEVICE  serial device (or, headless, file) the altitude encoder's lines are written to\n"
+    "  --encoder-baud N    the encoder port's rate (default: the rate of the protocol set, 1200 to 9600)\n"
     "  --reset-window      forgets the remembered scale, window position, GPS port and sensor-panel tab\n"
     "  --headless          runs the unit without a window, driven by the script of --script\n"
     "  --script FILE       the script the headless host runs\n"
@@ -67,6 +70,14 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
                 error = "--gps-port needs a device name";
                 return false;
             }
+        } else if (arg == "--encoder-port") {
+            if (!value(options.encoderPort)) return false;
+            if (options.encoderPort.empty()) {
+                error = "--encoder-port needs a device name";
+                return false;
+            }
+        } else if (arg == "--encoder-baud") {
+            if (!number(50, maxEncoderBaud, options.encoderBaud)) return false;
         } else if (arg == "--fps") {
             if (!number(0, maxFps, options.fps)) return false;
         } else if (arg == "--scale") {

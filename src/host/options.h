@@ -6,6 +6,7 @@
 constexpr int32_t defaultFps = 60;  // frames per second of the window's frame loop unless --fps says
 constexpr int32_t maxFps = 10000;
 constexpr int32_t maxScale = 4;     // largest --scale
+constexpr int32_t maxEncoderBaud = 4000000;  // largest --encoder-baud
 
 struct HostOptions {
     bool headless = false;
@@ -16,6 +17,8 @@ struct HostOptions {
     int32_t fps = defaultFps;    // --fps N: frame-rate cap, 0 uncapped
     int32_t scale = 0;           // --scale N (1..maxScale); 0 when not given: the remembered one, else 1
     std::string gpsPort;         // --gps-port DEVICE; empty when not given: the remembered one, else the default
+    std::string encoderPort;     // --encoder-port DEVICE: where the altitude encoder's lines go; empty: nowhere
+    int32_t encoderBaud = 0;     // --encoder-baud N: the encoder port's rate; 0: the rate of the protocol set
     std::string baseDir;         // where the program was started: relative script paths resolve here
 };
 

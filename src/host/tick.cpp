@@ -5,10 +5,22 @@
 #include "ems/engine_speed.h"
 #include "ems/fuel_flow.h"
 #include "ems/mag_check.h"
+#include "links/altitude_encoder.h"
 #include "platform/host_flags.h"
+#include "platform/platform.h"
+#include "records/records.h"
 #include "records/timer_state.h"
 #include "records/working_state.h"
 #include "ui/kit/page.h"
+
+// The text window Memo2 shows the line without its CR; the port gets its bytes as built.
+static void sendEncoderLine() {
+    if (!platform) return;
+    char text[encoderLineSize * 5];
+    encoderLineText(text, sizeof text);
+    platform->appendLine(TextWindow::Memo2, text);
+    if (encoderLineLength > 0) platform->encoderSend((const uint8_t*)encoderLine, encoderLineLength, encoderLineBaud);
+}
 
 void slowBlock() {
     // 1. Overlay time-out.
@@ -25,7 +37,8 @@ void slowBlock() {
     else if (slowBlinkCounter <= 7) slowBlink = 0;
     else slowBlinkCounter = 0;
 
-    // 4. Altitude-encoder line to Memo1.
+    // 4. The encoder's last line, built a period ago, to its text window and its port.
+    if (unitSettings.altEncoderOutput == 1) sendEncoderLine();
 
     // 5. Up/down timer.
     if (timerOn == 1 && timerRunning == 1) {
@@ -33,7 +46,11 @@ void slowBlock() {
         else if (timerSeconds > 0) timerSeconds--;
     }
 
-    // 6. Altitude-encoder output.
+    // 6. The encoder's next line, sent by the next slow block.
+    if (unitSettings.altEncoderOutput == 1) {
+        updatePressureAltitude();
+        buildEncoderLine();
+    }
 
     // Flight time, one second a slow block while a flight is in progress.
     if (flightActive == 1) countFlightTime();

@@ -150,6 +150,9 @@ void runFrame() {
 
     // 4-6. Channel processing, analog inputs, fuel pressure and main current.
     processEngineChannels();
+    // The pressure altitude the encoder reports and ALTITUDE SETUP shows follows the panel and the
+    // altimeter setting.
+    updatePressureAltitude();
 
     // 7. Alarms away from the main screen run before the page, so that the key they take as an
     // acknowledgement never reaches it (every page clears the key); they draw nothing there. The

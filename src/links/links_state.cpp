@@ -1,11 +1,18 @@
 // The links state that the headless host can print.
+#include <initializer_list>
+
 #include "links/altitude_encoder.h"
 #include "links/ap_preflight_overlay.h"
 #include "links/autopilot.h"
 #include "links/autopilot_overlay.h"
 #include "links/autopilot_setup_page.h"
+#include "links/call_sign_page.h"
+#include "links/code_entry.h"
+#include "links/icao_id_page.h"
 #include "links/servo_bus.h"
 #include "links/transponder.h"
+#include "links/transponder_setup_page.h"
+#include "links/vfr_squawk_page.h"
 #include "platform/state_registry.h"
 #include "ui/kit/setup_toolkit.h"
 
@@ -49,4 +56,13 @@ void registerLinksState() {
     registerHandler("apPreflightOverlay", apPreflightOverlay);
     registerSetupPage(autopilotSetup);
     registerValue("encoderTestAltitude", encoderTestAltitude);
+    registerValue("encoderLineLength", encoderLineLength);
+    registerValue("encoderLineBaud", encoderLineBaud);
+    registerValue("transponderSendCount", transponderSendCount);
+    registerValue("linkSentMode", linkSentMode);
+    registerValue("linkSentCode", linkSentCode);
+    registerValue("linkSentIdent", linkSentIdent);
+    registerValue("codeDigits", codeDigits);
+    for (const SetupPage* page : {&transponderSetup, &vfrSquawkEntry, &callSignEntry, &icaoIdEntry})
+        registerSetupPage(*page);
 }

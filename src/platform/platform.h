@@ -26,6 +26,11 @@ struct Platform {
     virtual void serialSetBaud(int32_t baud) = 0;
     // Reads up to maxBytes waiting bytes; returns how many were read (0 when none wait).
     virtual int32_t serialRead(uint8_t* buffer, int32_t maxBytes) = 0;
+    // The altitude encoder's port: the bytes of one line, exactly as built, at the rate its
+    // protocol expects. A host without an encoder port drops them.
+    virtual void encoderSend(const uint8_t* bytes, int32_t count, int32_t baud) {
+        (void)bytes, (void)count, (void)baud;
+    }
 };
 
 extern Platform* platform;  // set by the host before anything runs

@@ -12,6 +12,7 @@
 #include "gfx/palette.h"
 #include "gfx/text.h"
 #include "links/autopilot_setup_page.h"
+#include "links/transponder_setup_page.h"
 #include "nav/gps_setup_page.h"
 #include "nav/route_setup_page.h"
 #include "nav/waypoint_setup_page.h"
@@ -46,7 +47,7 @@ const MenuCell cells[mainMenuCellCount] = {
     {"DATA REC", "SETUP", &iconFlightLog, nullptr, openDataRecordingSetup},
     {"DISPLAY", "SETUP", &iconDisplay, nullptr, openDisplaySetup},
     {"MISC", "SETUP", &iconMisc, nullptr, openMiscSetup},
-    {"TRANSPONDER", "SETUP", &iconTransponder, nullptr, nullptr},  // transponder setup: not built yet
+    {"TRANSPONDER", "SETUP", &iconTransponder, nullptr, openTransponderSetup},
     {"AUTOPILOT", "SETUP", nullptr, drawAutopilotCell, openAutopilotSetup},
     {"SENSOR", "INFO", &iconSensorInfo, nullptr, openSensorInfo},
     {"CALIBRATE", nullptr, &iconCalibrate, nullptr, openCalibrate},

@@ -1,6 +1,7 @@
 #include "ui/main_screen.h"
 
 #include "efis/compass_calibration.h"
+#include "efis/encoder_test.h"
 #include "efis/flight_layouts.h"
 #include "ems/alarm_check.h"
 #include "ems/ecu_faults_page.h"
@@ -9,6 +10,7 @@
 #include "ems/engine_scan.h"
 #include "gfx/palette.h"
 #include "gfx/text.h"
+#include "links/altitude_encoder.h"
 #include "links/autopilot_notices.h"
 #include "links/autopilot_overlay.h"
 #include "nav/active_route_page.h"
@@ -18,9 +20,9 @@
 #include "records/pages/info_display.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
-#include "ui/kit/page.h"
 #include "ui/efis_setup_menu.h"
 #include "ui/ems_setup_menu.h"
+#include "ui/kit/page.h"
 #include "ui/main_menu.h"
 #include "ui/quick_menu.h"
 
@@ -178,4 +180,5 @@ void installTopPages() {
     mainMenuHandler = mainMenuPage;
     efisSetupMenuHandler = efisSetupMenuPage;
     emsSetupMenuHandler = emsSetupMenuPage;
+    encoderTestHandler = encoderTestPage;
 }

@@ -1,5 +1,6 @@
 #include "ui/transponder_overlay.h"
 
+#include "links/code_entry.h"
 #include "links/transponder.h"
 #include "records/persistence.h"
 #include "records/records.h"
@@ -10,11 +11,7 @@
 
 static constexpr uint8_t octalTops[squawkDigits] = {7, 7, 7, 7};
 
-uint8_t squawkDigit(uint16_t code, uint8_t k) {
-    static constexpr uint16_t powers[squawkDigits] = {1000, 100, 10, 1};
-    uint32_t digit = k < squawkDigits ? code / powers[k] % 10 : 0;
-    return (uint8_t)(digit > 7 ? 7 : digit);
-}
+uint8_t squawkDigit(uint16_t code, uint8_t k) { return codeDigit(code, squawkDigits, k); }
 
 void openTransponderOverlay() {
     uint16_t code = unitSettings.squawkCode;
@@ -22,9 +19,6 @@ void openTransponderOverlay() {
     selectedRow = 0;
     overlayHandler = transponderOverlay;
 }
-
-// The transponder link takes each change here once it is built: the mode, IDENT and the code.
-static void handToTransponderLink() {}
 
 // The code of the digits, each taken as at most 7, so that what is stored is always octal.
 static uint16_t enteredCode() {
@@ -53,23 +47,23 @@ void transponderOverlay() {
     case 1: overlayCountdown = 0; break;
     case 2:
         nextMode();
-        handToTransponderLink();
+        sendTransponderState();
         break;
     case 3:
         identRequest = 1;
         overlayCountdown = 0;
-        handToTransponderLink();
+        sendTransponderState();
         break;
     case 4:
         unitSettings.squawkCode = unitSettings.vfrSquawk;
         overlayCountdown = 0;
-        handToTransponderLink();
+        sendTransponderState();
         saveSettings();
         break;
     case 5:
         unitSettings.squawkCode = enteredCode();
         overlayCountdown = 0;
-        handToTransponderLink();
+        sendTransponderState();
         saveSettings();
         break;
     case 6:

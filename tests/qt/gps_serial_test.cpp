@@ -18,6 +18,7 @@
 
 #include "host/gps_link.h"
 #include "host/qt/main_window.h"
+#include "pty_pair.h"
 #include "window_fixture.h"
 #include "host/unit.h"
 #include "nav/gps_setup_page.h"
@@ -36,28 +37,6 @@ std::string nmeaLine(const std::string& body) {
     std::snprintf(check, sizeof check, "*%02X\r\n", sum);
     return "$" + body + check;
 }
-
-// A pseudo-terminal pair: the test writes into the controller, the window opens the other end.
-struct PtyPair {
-    int controller = -1, device = -1;
-    std::string name;
-    PtyPair() {
-        char path[256];
-        if (openpty(&controller, &device, path, nullptr, nullptr) == 0) name = path;
-    }
-    ~PtyPair() {
-        if (controller >= 0) close(controller);
-        if (device >= 0) close(device);
-    }
-    void write(const std::string& bytes) const {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = ::write(controller, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) break;
-            done += (size_t)n;
-        }
-    }
-};
 
 QPushButton* button(TfrmMain& w, const char* name) { return w.findChild<QPushButton*>(name); }
 

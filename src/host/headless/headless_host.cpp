@@ -24,6 +24,7 @@
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
+#include "links/altitude_encoder.h"
 #include "links/autopilot.h"
 #include "nav/nmea_link.h"
 #include "platform/card_files.h"
@@ -69,6 +70,7 @@ class HeadlessPlatform : public Platform {
     int32_t serialBaud = gpsPortDesignBaud;
     std::deque<uint8_t> serialBytes;               // bytes waiting in the serial port
     std::deque<uint8_t> serialLine;                // bytes still on their way down the line
+    FILE* encoderPort = nullptr;                   // --encoder-port: the encoder's bytes go here
 
     HeadlessPlatform() {
         for (int32_t i = 0; i < hostControlCount; i++) {
@@ -101,6 +103,14 @@ class HeadlessPlatform : public Platform {
     void serialClose() override { serialIsOpen = false; }
     bool serialConnected() override { return serialIsOpen; }
     void serialSetBaud(int32_t baud) override { serialBaud = baud; }
+    void encoderSend(const uint8_t* bytes, int32_t count, int32_t) override {
+        if (!encoderPort || count <= 0) return;
+        if (std::fwrite(bytes, 1, (size_t)count, encoderPort) != (size_t)count || std::fflush(encoderPort) != 0) {
+            std::printf("message: encoder port: %s; closed\n", std::strerror(errno));
+            std::fclose(encoderPort);
+            encoderPort = nullptr;
+        }
+    }
     int32_t serialRead(uint8_t* buffer, int32_t maxBytes) override {
         int32_t n = 0;
         while (n < maxBytes && !serialBytes.empty()) {
@@ -170,6 +180,20 @@ std::vector<std::string> splitWords(const std::string& line) {
 }
 
 bool lookupValue(const std::string& name, std::string& value) {
+    if (name == "encoderLine" || name == "encoderLineHex") {  // the line's bytes, escaped or in hex
+        value.clear();
+        uint8_t length = encoderLineLength < encoderLineSize ? encoderLineLength : encoderLineSize - 1;
+        for (uint8_t i = 0; i < length; i++) {
+            uint8_t b = (uint8_t)encoderLine[i];
+            char part[8];
+            if (name == "encoderLineHex") std::snprintf(part, sizeof part, "%02X", b);
+            else if (b == '\r') std::snprintf(part, sizeof part, "\\r");
+            else if (b < 32 || b > 126 || b == '\\') std::snprintf(part, sizeof part, "\\x%02x", b);
+            else std::snprintf(part, sizeof part, "%c", b);
+            value += part;
+        }
+        return true;
+    }
     if (name == "pageRows") {  // every row the last frame drew, joined
         value.clear();
         for (uint8_t i = 0; i < pageRowCount && i < pageRowsMax; i++) value += (i ? " | " : "") + std::string(pageRows[i]);
@@ -693,7 +717,7 @@ void HeadlessPlatform::processHostEvents() {
 
 }  // namespace
 
-int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
+int32_t runHeadlessScript(const char* scriptPath, const char* baseDir, const char* encoderPort) {
     script = ScriptState{};
     // Every run starts with a card that writes and renames (a test process may run many scripts).
     cardFailWritesAfter(-1);
@@ -722,6 +746,11 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
     headless = HeadlessPlatform();
     host = &headless;
     platform = host;
+    if (encoderPort) {
+        headless.encoderPort = std::fopen(encoderPort, "wb");
+        if (!headless.encoderPort)
+            std::printf("message: encoder port %s: %s; the unit goes on without it\n", encoderPort, std::strerror(errno));
+    }
     startupScreenClockMs = nullptr;  // a script counts frames: the start-up screens run to their counts
     registerAllState();
     prepareUnit();
@@ -730,5 +759,7 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir) {
         // A run that ends while the unit is on leaves it through its own loop.
     }
     hostClosing = 0;
+    if (headless.encoderPort) std::fclose(headless.encoderPort);
+    headless.encoderPort = nullptr;
     return script.exitCode;
 }

@@ -47,10 +47,12 @@
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
+#include "host/unit.h"
+#include "links/altitude_encoder.h"
 #include "links/bus_panel.h"
 #include "nav/nmea_link.h"
 #include "platform/card_files.h"
-#include "host/unit.h"
+#include "records/records.h"
 
 constexpr int textWindowLines = 5000;  // newest lines kept in Memo1 and Memo2
 constexpr int faceWidth = 550, faceHeight = 477;  // the unit's face (Image1) at scale 1
@@ -509,6 +511,7 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
     ComPort1->setObjectName("ComPort1");
     buildGpsControls(sheet[3]);
     buildSimulatedReceiver(sheet[3]);
+    openEncoderPort();
 
     setScale(options.scale);
     // Centred on the screen at start, unless a remembered place is still on a screen.
@@ -767,17 +770,7 @@ void TfrmMain::buildGpsControls(QWidget* sheet) {
         if (ComPort1->isOpen()) QSettings().setValue(gpsPortKey, gpsDevice());  // the port of the last connection
         if (!ComPort1->isOpen()) {
             QString reason = QString("Cannot open the GPS port %1: %2").arg(gpsDevice(), ComPort1->errorString());
-            StatusBar1->showMessage(reason);
-            // Not modal, so that the unit's frames go on while the message is up; one box at a time.
-            QMessageBox* box = findChild<QMessageBox*>("GpsPortMessage");
-            if (!box) {
-                box = new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
-                box->setObjectName("GpsPortMessage");
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->setModal(false);
-            }
-            box->setText(reason);
-            box->show();
+            showPortMessage("GpsPortMessage", reason);
         }
         showGpsPort();
     });
@@ -809,6 +802,76 @@ void TfrmMain::showGpsPort() {
 }
 
 QString TfrmMain::gpsDevice() const { return QString::fromStdString(options.gpsPort); }
+
+void TfrmMain::showPortMessage(const char* boxName, const QString& reason) {
+    StatusBar1->showMessage(reason);
+    QMessageBox* box = findChild<QMessageBox*>(boxName);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+        box->setObjectName(boxName);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+    }
+    box->setText(reason);
+    box->show();
+}
+
+// The altitude encoder's port: opened write-only at start, 8N1 without flow control, at the rate
+// of the protocol set unless --encoder-baud fixes one.
+void TfrmMain::openEncoderPort() {
+    EncoderPortLabel = new QLabel(Memo2->parentWidget());
+    EncoderPortLabel->setObjectName("EncoderPortLabel");
+    EncoderPortLabel->setGeometry(224, 170, 272, 20);
+    encoderPortState = "not given";
+    if (!options.encoderPort.empty()) {
+        QString device = QString::fromStdString(options.encoderPort);
+        EncoderPort = new QSerialPort(this);
+        EncoderPort->setObjectName("EncoderPort");
+        EncoderPort->setPortName(device);
+        int32_t baud = options.encoderBaud ? options.encoderBaud : encoderBaudOf(unitSettings.altEncoderProtocol);
+        EncoderPort->setBaudRate(baud ? baud : encoderBaudOf(0));
+        EncoderPort->setDataBits(QSerialPort::Data8);
+        EncoderPort->setParity(QSerialPort::NoParity);
+        EncoderPort->setStopBits(QSerialPort::OneStop);
+        EncoderPort->setFlowControl(QSerialPort::NoFlowControl);
+        if (EncoderPort->open(QIODevice::WriteOnly)) {
+            // A device unplugged or failing while open is closed rather than written on.
+            connect(EncoderPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+                if (!EncoderPort->isOpen()) return;
+                if (e == QSerialPort::ResourceError || e == QSerialPort::WriteError) closeEncoderPort(EncoderPort->errorString());
+            });
+        } else {
+            encoderPortState = EncoderPort->errorString();
+            showPortMessage("EncoderPortMessage",
+                            QString("Cannot open the encoder port %1: %2").arg(device, encoderPortState));
+        }
+    }
+    showEncoderPort();
+}
+
+void TfrmMain::closeEncoderPort(const QString& reason) {
+    encoderPortState = "lost: " + reason;
+    StatusBar1->showMessage(QString("Encoder port %1 lost: %2").arg(QString::fromStdString(options.encoderPort), reason));
+    EncoderPort->close();
+    showEncoderPort();
+}
+
+void TfrmMain::showEncoderPort() {
+    QString device = options.encoderPort.empty() ? QString("none") : QString::fromStdString(options.encoderPort);
+    QString state = EncoderPort && EncoderPort->isOpen() ? QString("open, %1 baud").arg(EncoderPort->baudRate())
+                                                         : encoderPortState;
+    EncoderPortLabel->setText(QString("Encoder port: %1 (%2)").arg(device, state));
+}
+
+void TfrmMain::encoderSend(const uint8_t* bytes, int32_t count, int32_t baud) {
+    if (!EncoderPort || !EncoderPort->isOpen() || count <= 0) return;
+    // A change of protocol takes its rate before its first line.
+    if (options.encoderBaud == 0 && baud > 0 && EncoderPort->baudRate() != baud) {
+        EncoderPort->setBaudRate(baud);
+        showEncoderPort();
+    }
+    if (EncoderPort->write(reinterpret_cast<const char*>(bytes), count) != count) closeEncoderPort(EncoderPort->errorString());
+}
 
 // "Simulated receiver" on the GPS sheet: what to fly (a route of the card, a GPX file, a circuit
 // given as LAT,LON,RADIUS_NM), its speed and altitude, GLONASS, Start, Pause and Stop, and the

@@ -75,6 +75,7 @@ class TfrmMain : public QMainWindow, public Platform {
     bool serialConnected() override;
     void serialSetBaud(int32_t baud) override;
     int32_t serialRead(uint8_t* buffer, int32_t maxBytes) override;
+    void encoderSend(const uint8_t* bytes, int32_t count, int32_t baud) override;
 
     DisplayPanel* Panel1;
     AlarmLamp* Shape1;
@@ -84,6 +85,8 @@ class TfrmMain : public QMainWindow, public Platform {
     QStatusBar* StatusBar1;
     QSerialPort* ComPort1;
     QLabel* GpsPortLabel = nullptr;  // the GPS port's device, state and rate, on the GPS sheet
+    QSerialPort* EncoderPort = nullptr;  // --encoder-port: the altitude encoder's lines go out here
+    QLabel* EncoderPortLabel = nullptr;  // the encoder port's device, state and rate, on the GPS sheet
     QLabel* SimGpsLabel = nullptr;  // the simulated receiver's position and leg, in the status bar
     QLabel* FrameRateLabel;  // frames per second and the frame loop's CPU load, in the status bar
     QTimer Timer1;
@@ -119,6 +122,13 @@ class TfrmMain : public QMainWindow, public Platform {
     void gpsBytesWaiting();
     void showGpsPort();
     QString gpsDevice() const;  // as given with --gps-port
+    // A port that cannot be used: the reason in the status bar and in a box that is not modal (the
+    // unit's frames go on), one box per port at a time.
+    void showPortMessage(const char* boxName, const QString& reason);
+    void openEncoderPort();
+    void closeEncoderPort(const QString& reason);
+    void showEncoderPort();
+    QString encoderPortState;  // why the encoder port is not open ("not given" ...)
 
     HostOptions options;
     // Check boxes, scroll bars and labels by name. Keyed by bytes so that a lookup from the frame

@@ -32,7 +32,10 @@ void clearEditDigits() {
 }
 
 uint8_t digitEntryKey(uint8_t key, uint8_t count, const uint8_t* tops) {
-    count = countBounded(count);
+    return digitEntryKeyOn(editDigits, key, countBounded(count), tops);
+}
+
+uint8_t digitEntryKeyOn(uint8_t* digits, uint8_t key, uint8_t count, const uint8_t* tops) {
     switch (key) {
     case 6:
         if (selectedRow + 1 >= count) return digitKeyPastLast;
@@ -43,7 +46,7 @@ uint8_t digitEntryKey(uint8_t key, uint8_t count, const uint8_t* tops) {
         // A page reached with a highlight left over from a longer list has no digit there.
         if (selectedRow >= count) return digitKeyNone;
         uint8_t top = tops ? tops[selectedRow] : 9;
-        uint8_t& digit = editDigits[selectedRow];
+        uint8_t& digit = digits[selectedRow];
         if (digit > top) digit = top;
         if (key == 7) digit = digit >= top ? 0 : (uint8_t)(digit + 1);
         else digit = digit == 0 ? top : (uint8_t)(digit - 1);
@@ -54,9 +57,12 @@ uint8_t digitEntryKey(uint8_t key, uint8_t count, const uint8_t* tops) {
 }
 
 void drawEditDigits(const int16_t* x, uint8_t count, int16_t y, uint8_t font, uint8_t align) {
-    count = countBounded(count);
+    drawDigitsOf(editDigits, x, countBounded(count), y, font, align);
+}
+
+void drawDigitsOf(const uint8_t* digits, const int16_t* x, uint8_t count, int16_t y, uint8_t font, uint8_t align) {
     for (uint8_t i = 0; i < count; i++) {
-        const char text[2] = {(char)('0' + digitShown(editDigits[i])), 0};
+        const char text[2] = {(char)('0' + digitShown(digits[i])), 0};
         drawText(x[i], y, text, font, align, i == selectedRow ? colourRed : colourWhite);
     }
 }

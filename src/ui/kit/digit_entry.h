@@ -28,7 +28,11 @@ void clearEditDigits();
 // names one of the count digits; 6 highlights the next digit, and on the last (or past it)
 // leaves selectedRow alone and says digitKeyPastLast. The caller clears keyCode.
 uint8_t digitEntryKey(uint8_t key, uint8_t count, const uint8_t* tops = nullptr);
+// The same over a store of the caller's that holds count digits (an entry longer than editDigits).
+uint8_t digitEntryKeyOn(uint8_t* digits, uint8_t key, uint8_t count, const uint8_t* tops = nullptr);
 
 // Digit i at (x[i], y) in the font and alignment given: red at selectedRow, white elsewhere. A
 // digit above 9 is drawn as 9, as joinEditDigits reads it.
 void drawEditDigits(const int16_t* x, uint8_t count, int16_t y, uint8_t font, uint8_t align);
+// The same for a store of the caller's that holds count digits.
+void drawDigitsOf(const uint8_t* digits, const int16_t* x, uint8_t count, int16_t y, uint8_t font, uint8_t align);
