@@ -6,7 +6,7 @@
 #include <filesystem>
 
 const char* hostUsage =
-    "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] [--reset-window] "
+    "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] [--reset-window] [--developer] "
     "[--headless --script FILE] [--help]\n";
 
 const char* hostHelp =
@@ -16,6 +16,7 @@ const char* hostHelp =
     "  --scale N           shows the unit N times larger, 1 to 4 (default: the remembered scale, else 1)\n"
     "  --gps-port DEVICE   serial device of the GPS receiver (default: the last connected, else /dev/ttyUSB0)\n"
     "  --reset-window      forgets the remembered scale, window position, GPS port and sensor-panel tab\n"
+    "  --developer         shows the developer buttons (navigation-data diagnostics, icon bytes) beside Memo1\n"
     "  --headless          runs the unit without a window, driven by the script of --script\n"
     "  --script FILE       the script the headless host runs\n"
     "  --help              shows this list and exits\n";
@@ -55,6 +56,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--reset-window") {
             options.resetWindow = true;
         } else if (arg == "--script") {

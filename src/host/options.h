@@ -10,7 +10,8 @@ constexpr int32_t maxScale = 4;     // largest --scale
 struct HostOptions {
     bool headless = false;
     bool help = false;           // --help: print the options and stop
-    bool resetWindow = false;    // --reset-window: forget the window's remembered settings
+    bool resetWindow = false;
+    bool developer = false;      // --developer: the window shows its navigation-data diagnostics buttons    // --reset-window: forget the window's remembered settings
     std::string script;          // --script FILE
     std::string cardDir;         // --card DIR: the folder that holds SDCARD
     int32_t fps = defaultFps;    // --fps N: frame-rate cap, 0 uncapped

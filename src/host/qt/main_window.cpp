@@ -43,6 +43,7 @@
 #include "host/gps_sim.h"
 #include "host/headless/png_writer.h"
 #include "host/keys.h"
+#include "host/nav_diagnostics.h"
 #include "host/presenter.h"
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
@@ -489,6 +490,25 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         memo->setGeometry(t.x, 218, 240, 218);
         *t.memo = memo;
     }
+    // The developer buttons under the text windows: created hidden, shown by --developer.
+    struct DeveloperButton {
+        const char* name;
+        const char* caption;
+        void (*click)();
+    };
+    static const DeveloperButton developerButtons[5] = {{"BitBtn1", "Icons", BitBtn1Click},
+                                                        {"Button6", "All", Button6Click},
+                                                        {"Button7", "In Long", Button7Click},
+                                                        {"Button8", "Internal Memory", Button8Click},
+                                                        {"Button9", "Search", Button9Click}};
+    for (int i = 0; i < 5; i++) {
+        const DeveloperButton& b = developerButtons[i];
+        QPushButton* button = new QPushButton(b.caption, sheet[3]);
+        button->setObjectName(b.name);
+        button->setGeometry(8 + 98 * i, 442, 94, 26);
+        button->setVisible(options.developer);
+        connect(button, &QPushButton::clicked, this, [click = b.click] { click(); });
+    }
 
     restoreSettings();  // before the GPS port is named and the unit's face is scaled
     ComPort1 = new QSerialPort(this);
@@ -678,6 +698,8 @@ bool TfrmMain::writeScreenPicture(const QString& path, const uint8_t* frame) {
 }
 
 void TfrmMain::messageBox(const char* text) { QMessageBox::information(this, windowTitle(), text); }
+
+void TfrmMain::clearLines(TextWindow window) { (window == TextWindow::Memo1 ? Memo1 : Memo2)->clear(); }
 
 void TfrmMain::appendLine(TextWindow window, const char* line) {
     (window == TextWindow::Memo1 ? Memo1 : Memo2)->appendPlainText(QString::fromLatin1(line));
