@@ -140,7 +140,9 @@ TEST_F(Menus, EmsSetupMenuPagesAndBack) {
         selectedRow = cell;
         pagePress(6);
         EXPECT_STREQ(pageName(), pages[cell]) << "cell " << (int)cell;
-        if (cell >= 6 && cell <= 9) EXPECT_EQ(analogSlot, cell - 6);
+        if (cell >= 6 && cell <= 9) {
+            EXPECT_EQ(analogSlot, cell - 6);
+        }
         if (currentPage == emsSetupMenuPage) continue;
         pagePress(2);
         EXPECT_EQ(currentPage, emsSetupMenuPage) << "BACK from cell " << (int)cell;

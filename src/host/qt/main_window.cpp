@@ -487,7 +487,8 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         memo->setObjectName(t.name);
         memo->setReadOnly(true);
         memo->setMaximumBlockCount(textWindowLines);
-        memo->setGeometry(t.x, 218, 240, 218);
+        // The developer buttons, when shown, take the bottom rows.
+        memo->setGeometry(t.x, 218, 240, options.developer ? 186 : 218);
         *t.memo = memo;
     }
     // The developer buttons under the text windows: created hidden, shown by --developer.
@@ -495,17 +496,17 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         const char* name;
         const char* caption;
         void (*click)();
+        int x, width;
     };
-    static const DeveloperButton developerButtons[5] = {{"BitBtn1", "Icons", BitBtn1Click},
-                                                        {"Button6", "All", Button6Click},
-                                                        {"Button7", "In Long", Button7Click},
-                                                        {"Button8", "Internal Memory", Button8Click},
-                                                        {"Button9", "Search", Button9Click}};
-    for (int i = 0; i < 5; i++) {
-        const DeveloperButton& b = developerButtons[i];
+    static const DeveloperButton developerButtons[5] = {{"BitBtn1", "Icons", BitBtn1Click, 8, 80},
+                                                        {"Button6", "All", Button6Click, 92, 70},
+                                                        {"Button7", "In Long", Button7Click, 166, 90},
+                                                        {"Button8", "Internal Memory", Button8Click, 260, 140},
+                                                        {"Button9", "Search", Button9Click, 404, 84}};
+    for (const DeveloperButton& b : developerButtons) {
         QPushButton* button = new QPushButton(b.caption, sheet[3]);
         button->setObjectName(b.name);
-        button->setGeometry(8 + 98 * i, 442, 94, 26);
+        button->setGeometry(b.x, 410, b.width, 26);
         button->setVisible(options.developer);
         connect(button, &QPushButton::clicked, this, [click = b.click] { click(); });
     }
