@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "gfx/primitives.h"
 #include "host/controls.h"
@@ -20,6 +22,7 @@ struct FakePlatform : Platform {
     int32_t framesPresented = 0;
     int32_t linesAppended = 0;
     char lastLine[64] = {};
+    std::vector<std::string> memo1;  // every line given to Memo1 since it was last cleared
     bool lamp = false;
     bool serialIsOpen = false;
     int64_t now = 1767225600;  // 2026-01-01T00:00:00Z
@@ -54,9 +57,13 @@ struct FakePlatform : Platform {
         if (betweenFrames) betweenFrames();
     }
     void messageBox(const char*) override {}
-    void appendLine(TextWindow, const char* line) override {
+    void appendLine(TextWindow window, const char* line) override {
+        if (window == TextWindow::Memo1) memo1.emplace_back(line);
         linesAppended++;
         std::snprintf(lastLine, sizeof lastLine, "%s", line);
+    }
+    void clearLines(TextWindow window) override {
+        if (window == TextWindow::Memo1) memo1.clear();
     }
     void setAlarmLamp(bool lit) override { lamp = lit; }
     int32_t readControl(const char* name) override {

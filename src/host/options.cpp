@@ -7,7 +7,7 @@
 
 const char* hostUsage =
     "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] "
-    "[--encoder-port DEVICE [--encoder-baud N]] [--reset-window] "
+    "[--encoder-port DEVICE [--encoder-baud N]] [--reset-window] [--developer] "
     "[--headless --script FILE] [--help]\n";
 
 const char* hostHelp =
@@ -19,6 +19,7 @@ const char* hostHelp =
     "  --encoder-port DEVICE  serial device (or, headless, file) the altitude encoder's lines are written to\n"
     "  --encoder-baud N    the encoder port's rate (default: the rate of the protocol set, 1200 to 9600)\n"
     "  --reset-window      forgets the remembered scale, window position, GPS port and sensor-panel tab\n"
+    "  --developer         shows the developer buttons (navigation-data diagnostics, icon bytes) beside Memo1\n"
     "  --headless          runs the unit without a window, driven by the script of --script\n"
     "  --script FILE       the script the headless host runs\n"
     "  --help              shows this list and exits\n";
@@ -58,6 +59,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--reset-window") {
             options.resetWindow = true;
         } else if (arg == "--script") {

@@ -11,7 +11,8 @@ constexpr int32_t maxEncoderBaud = 4000000;  // largest --encoder-baud
 struct HostOptions {
     bool headless = false;
     bool help = false;           // --help: print the options and stop
-    bool resetWindow = false;    // --reset-window: forget the window's remembered settings
+    bool resetWindow = false;
+    bool developer = false;      // --developer: the window shows its navigation-data diagnostics buttons    // --reset-window: forget the window's remembered settings
     std::string script;          // --script FILE
     std::string cardDir;         // --card DIR: the folder that holds SDCARD
     int32_t fps = defaultFps;    // --fps N: frame-rate cap, 0 uncapped

@@ -13,6 +13,8 @@ struct Platform {
     virtual void processHostEvents() = 0;
     virtual void messageBox(const char* text) = 0;
     virtual void appendLine(TextWindow window, const char* line) = 0;
+    // Empties a text window (the developer buttons start afresh).
+    virtual void clearLines(TextWindow) {}
     virtual void setAlarmLamp(bool lit) = 0;
     // A check box (0 or 1) or a scroll bar position, by control name ("CheckBox7", "ScrollBar10").
     virtual int32_t readControl(const char* name) = 0;

@@ -15,6 +15,7 @@
 #include "platform/host_flags.h"
 #include "records/fuel_arrangement.h"
 #include "records/pages/flight_log.h"
+#include "records/pages/info_files.h"
 #include "records/persistence.h"
 #include "records/working_state.h"
 #include "ui/altitude_bug_overlay.h"
@@ -208,9 +209,12 @@ static void runItem(uint8_t item) {
         closeMenu();
         break;
     case quickChecklists:
+        listChecklists = 1;
+        openInfoFileList();
+        break;
     case quickInfoPages:
-        // The file selection of the information layout comes with the checklists.
-        closeMenu();
+        listChecklists = 0;
+        openInfoFileList();
         break;
     case quickExit:
     default: closeMenu(); break;

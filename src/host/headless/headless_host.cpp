@@ -20,6 +20,7 @@
 #include "host/headless/png_writer.h"
 #include "host/host_state.h"
 #include "host/keys.h"
+#include "host/nav_diagnostics.h"
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
@@ -92,6 +93,7 @@ class HeadlessPlatform : public Platform {
         m.emplace_back(line);
         if (m.size() > textWindowLines) m.pop_front();
     }
+    void clearLines(TextWindow window) override { memo[window == TextWindow::Memo1 ? 0 : 1].clear(); }
     void setAlarmLamp(bool lit) override { lamp = lit; }
     int32_t readControl(const char* name) override {
         auto it = controls.find(name);
@@ -655,6 +657,33 @@ bool cmdServo(const std::vector<std::string>& w) {
     return true;
 }
 
+// click NAME: a click on one of the window's developer buttons (shown or not).
+bool cmdClick(const std::vector<std::string>& w) {
+    if (w.size() != 2) return fail(2, "usage: click BitBtn1|Button6|Button7|Button8|Button9");
+    static const struct {
+        const char* name;
+        void (*click)();
+    } buttons[] = {{"BitBtn1", BitBtn1Click}, {"Button6", Button6Click}, {"Button7", Button7Click},
+                   {"Button8", Button8Click}, {"Button9", Button9Click}};
+    for (const auto& b : buttons)
+        if (w[1] == b.name) {
+            b.click();
+            return true;
+        }
+    return fail(2, "click: no button '%s'", w[1].c_str());
+}
+
+// memo Memo1|Memo2 FILE: every line the text window keeps, one a line, into FILE.
+bool cmdMemo(const std::vector<std::string>& w) {
+    if (w.size() != 3 || (w[1] != "Memo1" && w[1] != "Memo2")) return fail(2, "usage: memo Memo1|Memo2 FILE");
+    std::string text;
+    for (const std::string& l : host->memo[w[1] == "Memo1" ? 0 : 1]) text += l + "\n";
+    std::string path = resolvePath(w[2]);
+    if (hostReplace(path.c_str(), text.data(), text.size()) != CardResult::ok)
+        return fail(1, "memo: cannot write %s", path.c_str());
+    return true;
+}
+
 struct CommandEntry {
     const char* name;
     Command run;
@@ -667,7 +696,8 @@ const CommandEntry commands[] = {
     {"serial", cmdSerial}, {"serial-text", cmdSerialText},
     {"press", cmdPress},   {"setting", cmdSetting},
     {"card", cmdCard},     {"open", cmdOpen},
-    {"gps-sim", cmdGpsSim}, {"servo", cmdServo},
+    {"gps-sim", cmdGpsSim}, {"servo", cmdServo}, {"click", cmdClick},
+    {"memo", cmdMemo},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.

@@ -43,6 +43,7 @@
 #include "host/gps_sim.h"
 #include "host/headless/png_writer.h"
 #include "host/keys.h"
+#include "host/nav_diagnostics.h"
 #include "host/presenter.h"
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
@@ -502,8 +503,28 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
         memo->setObjectName(t.name);
         memo->setReadOnly(true);
         memo->setMaximumBlockCount(textWindowLines);
-        memo->setGeometry(t.x, 218, 240, 218);
+        // The developer buttons, when shown, take the bottom rows.
+        memo->setGeometry(t.x, 218, 240, options.developer ? 186 : 218);
         *t.memo = memo;
+    }
+    // The developer buttons under the text windows: created hidden, shown by --developer.
+    struct DeveloperButton {
+        const char* name;
+        const char* caption;
+        void (*click)();
+        int x, width;
+    };
+    static const DeveloperButton developerButtons[5] = {{"BitBtn1", "Icons", BitBtn1Click, 8, 80},
+                                                        {"Button6", "All", Button6Click, 92, 70},
+                                                        {"Button7", "In Long", Button7Click, 166, 90},
+                                                        {"Button8", "Internal Memory", Button8Click, 260, 140},
+                                                        {"Button9", "Search", Button9Click, 404, 84}};
+    for (const DeveloperButton& b : developerButtons) {
+        QPushButton* button = new QPushButton(b.caption, sheet[3]);
+        button->setObjectName(b.name);
+        button->setGeometry(b.x, 410, b.width, 26);
+        button->setVisible(options.developer);
+        connect(button, &QPushButton::clicked, this, [click = b.click] { click(); });
     }
 
     restoreSettings();  // before the GPS port is named and the unit's face is scaled
@@ -695,6 +716,8 @@ bool TfrmMain::writeScreenPicture(const QString& path, const uint8_t* frame) {
 }
 
 void TfrmMain::messageBox(const char* text) { QMessageBox::information(this, windowTitle(), text); }
+
+void TfrmMain::clearLines(TextWindow window) { (window == TextWindow::Memo1 ? Memo1 : Memo2)->clear(); }
 
 void TfrmMain::appendLine(TextWindow window, const char* line) {
     (window == TextWindow::Memo1 ? Memo1 : Memo2)->appendPlainText(QString::fromLatin1(line));

@@ -66,6 +66,7 @@ class TfrmMain : public QMainWindow, public Platform {
     void processHostEvents() override;
     void messageBox(const char* text) override;
     void appendLine(TextWindow window, const char* line) override;
+    void clearLines(TextWindow window) override;
     void setAlarmLamp(bool lit) override;
     int32_t readControl(const char* name) override;
     void setLabel(const char* name, const char* text) override;

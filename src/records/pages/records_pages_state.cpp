@@ -14,6 +14,7 @@
 #include "records/pages/hobbs_code_entry_page.h"
 #include "records/pages/hobbs_time_page.h"
 #include "records/pages/info_display.h"
+#include "records/pages/info_files.h"
 #include "records/pages/information_page.h"
 #include "records/pages/invalid_settings_page.h"
 #include "records/pages/maintenance_timer_page.h"
@@ -37,6 +38,18 @@ void registerRecordsPagesState() {
         std::snprintf(lineNames[n], sizeof lineNames[n], "infoLines.%d", n);
         registerState(lineNames[n], StateType::Text, infoLines[n], infoLineLength);
     }
+    registerValue("listChecklists", listChecklists);
+    registerValue("infoFileCount", infoFileCount);
+    registerValue("infoDirEntryCount", infoDirEntryCount);
+    registerValue("infoListIndex", infoListIndex);
+    // One entry per window slot: "infoFileNames.0" .. "infoFileNames.10".
+    static char slotNames[infoWindowRows][20];
+    for (int n = 0; n < infoWindowRows; n++) {
+        std::snprintf(slotNames[n], sizeof slotNames[n], "infoFileNames.%d", n);
+        registerState(slotNames[n], StateType::Text, infoFileNames[n], infoSlotLength);
+    }
+    registerHandler("infoFileListOverlay", infoFileListOverlay);
+    registerHandler("noFilesPage", noFilesPage);
     registerValue("settingsFileResult", settingsFileResult);
     registerValue("informationKeyCount", informationKeyCount);
     registerValue("serialDigits", serialDigits);
