@@ -203,25 +203,25 @@ TEST_F(AnalogSetup, ModeRowsStoreTheirOwnValues) {
     unitSettings.oilTempInputMode = 0;
     openSlot(0);
     turn(0, 7);
-    EXPECT_EQ(unitSettings.oilTempInputMode, 2);
+    EXPECT_EQ(+unitSettings.oilTempInputMode, 2);
     EXPECT_EQ(value(0), "ON");
     turn(0, 8);
-    EXPECT_EQ(unitSettings.oilTempInputMode, 0);
+    EXPECT_EQ(+unitSettings.oilTempInputMode, 0);
     unitSettings.oilTempInputMode = 3;  // CURRENT: shown ON, toggles off
     openSlot(0);
     EXPECT_EQ(value(0), "ON");
     turn(0, 7);
-    EXPECT_EQ(unitSettings.oilTempInputMode, 0);
+    EXPECT_EQ(+unitSettings.oilTempInputMode, 0);
     unitSettings.oilPressInputMode = 0;
     openSlot(1);
     turn(0, 7);
-    EXPECT_EQ(unitSettings.oilPressInputMode, 1);
+    EXPECT_EQ(+unitSettings.oilPressInputMode, 1);
     unitSettings.aux2InputMode = 4;
     openSlot(3);
     turn(0, 7);
-    EXPECT_EQ(unitSettings.aux2InputMode, 0);
+    EXPECT_EQ(+unitSettings.aux2InputMode, 0);
     turn(0, 8);
-    EXPECT_EQ(unitSettings.aux2InputMode, 4);
+    EXPECT_EQ(+unitSettings.aux2InputMode, 4);
     unitSettings.aux2InputMode = 200;
     openSlot(3);
     EXPECT_EQ(value(0), "?");
@@ -405,7 +405,7 @@ TEST_F(AnalogSetup, SenderResetWhenTheTypeChanges) {
     unitSettings.fuelPressureChannel.sender = 2;
     openFuelPressureSetup();
     pageFrame();
-    EXPECT_EQ(unitSettings.fuelPressureChannel.sender, 0);
+    EXPECT_EQ(+unitSettings.fuelPressureChannel.sender, 0);
     EXPECT_STREQ(pageRows[3], "CALIBRATE SENDER");
 }
 
@@ -618,7 +618,7 @@ TEST_F(AnalogSetup, CoolantTempOffHasNoRows) {
     for (uint8_t key : {6, 7, 8, 3}) pagePress(key);
     EXPECT_EQ(currentPage, analogInputPage);
     EXPECT_EQ(editMode, 0);
-    EXPECT_EQ(unitSettings.aux1InputMode, 0);
+    EXPECT_EQ(+unitSettings.aux1InputMode, 0);
     pagePress(2);
     expectEmsMenu(8);
     openSlot(2);

@@ -197,7 +197,7 @@ TEST_F(Autopilot, OverlayKeysAndItsTimeOut) {
     press(2);
     EXPECT_EQ(apEngaged, 1);
     EXPECT_EQ(apMode, 0);
-    EXPECT_EQ(headingBug, 0);
+    EXPECT_EQ(+headingBug, 0);
     EXPECT_EQ(altitudeBug, 0);
     EXPECT_EQ(overlayCountdown, 0);
 

@@ -369,7 +369,7 @@ TEST_F(EmsSetup, EgtAndChtShareTwelveChannels) {
             seen.append(std::to_string(unitSettings.chtChannels));
         }
         EXPECT_EQ(seen, c.cycle) << "EGT " << (int)c.egt << " probe " << (int)c.probe;
-        EXPECT_LE(unitSettings.egtChannels + unitSettings.chtChannels, 12);
+        EXPECT_LE(+unitSettings.egtChannels + unitSettings.chtChannels, 12);
     }
     // "-" from 0 under NTC with 11 EGT channels gives the one channel left.
     unitSettings.egtChannels = 11, unitSettings.chtChannels = 0;

@@ -441,9 +441,9 @@ TEST_F(FlightLog, FlightLogPageRowsAndKeys) {
         selectedRow = 4;
         press(6);
         press(7);
-        EXPECT_EQ(unitSettings.flightDetectMode, 0);
+        EXPECT_EQ(+unitSettings.flightDetectMode, 0);
         press(7);
-        EXPECT_EQ(unitSettings.flightDetectMode, 1);
+        EXPECT_EQ(+unitSettings.flightDetectMode, 1);
         press(6);
     }
     struct Case {
@@ -526,7 +526,7 @@ TEST_F(FlightLog, FlightLogPageRowsAndKeys) {
     EXPECT_EQ(row(0), "DATA RECORDING: ON");
     press(6);
     press(7);
-    EXPECT_EQ(unitSettings.dataRecording, 0);
+    EXPECT_EQ(+unitSettings.dataRecording, 0);
     press(2);
     EXPECT_EQ(currentPage, mainMenuPage);
     EXPECT_EQ(selectedRow, 11);

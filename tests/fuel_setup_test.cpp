@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "ems/fuel_setup.h"
@@ -97,15 +98,15 @@ TEST_F(FuelSetup, SpeedTogglesAndInjectorModeEndsDualFlow) {
     for (const Case& c : speeds) {
         unitSettings.fuelRangeSpeedSource = c.from;
         turn(1, c.key);
-        EXPECT_EQ(unitSettings.fuelRangeSpeedSource, c.to) << (int)c.from;
+        EXPECT_EQ(+unitSettings.fuelRangeSpeedSource, c.to) << (int)c.from;
     }
     unitSettings.flow2On = 1;
     unitSettings.dualFlowMode = 2;
     open(fuelSetupPage);
     EXPECT_EQ(pageRow(7), "FLOW MODE: SUMMATION");
     turn(6, keyPlus);
-    EXPECT_EQ(unitSettings.fuelFlowMode, 1);
-    EXPECT_EQ(unitSettings.dualFlowMode, 0);
+    EXPECT_EQ(+unitSettings.fuelFlowMode, 1);
+    EXPECT_EQ(+unitSettings.dualFlowMode, 0);
     EXPECT_EQ(pageRowLabels().find("FLOW MODE"), std::string::npos);
 }
 
@@ -120,10 +121,12 @@ TEST_F(FuelSetup, KFactorWrapsAtBothEndsWithEachStep) {
     unitSettings.flow2On = 1;
     for (const Case& c : cases) {
         for (uint8_t row : {3, 5}) {
-            uint16_t& k = row == 3 ? unitSettings.flow1KFactor : unitSettings.flow2KFactor;
-            k = c.from;
+            // Packed fields: written and read by value, never through a reference.
+            if (row == 3) unitSettings.flow1KFactor = c.from;
+            else unitSettings.flow2KFactor = c.from;
             open(fuelSetupPage);
             turn(row, c.key, c.step);
+            uint16_t k = row == 3 ? unitSettings.flow1KFactor : unitSettings.flow2KFactor;
             EXPECT_EQ(k, c.to) << c.from << " step " << c.step;
         }
     }
@@ -221,10 +224,11 @@ TEST_F(FuelSetup, LowAlarmAndCautionRunUpToTheTankSize) {
                  {300, 1, keyPlus, 0},  {300, 1, keyMinus, 45}};
     for (const Case& c : cases) {
         for (uint8_t row : {3, 4}) {
-            int16_t& level = row == 3 ? unitSettings.tank1LowAlarm : unitSettings.tank1LowCaution;
-            level = c.from;
+            if (row == 3) unitSettings.tank1LowAlarm = c.from;
+            else unitSettings.tank1LowCaution = c.from;
             open(tank1SetupPage);
             turn(row, c.key, c.step);
+            int16_t level = row == 3 ? unitSettings.tank1LowAlarm : unitSettings.tank1LowCaution;
             EXPECT_EQ(level, c.to) << c.from << " step " << c.step << " row " << (int)row;
         }
     }
@@ -232,9 +236,9 @@ TEST_F(FuelSetup, LowAlarmAndCautionRunUpToTheTankSize) {
     unitSettings.tank1Size = 999;
     open(tank1SetupPage);
     turn(1, keyPlus, 1);
-    EXPECT_EQ(unitSettings.tank1Size, 0);
+    EXPECT_EQ(+unitSettings.tank1Size, 0);
     turn(1, keyMinus, 100);
-    EXPECT_EQ(unitSettings.tank1Size, 999);
+    EXPECT_EQ(+unitSettings.tank1Size, 999);
 }
 
 // ---- Calibration ----
@@ -271,7 +275,7 @@ TEST_F(FuelSetup, CaptureAndTypedReadings) {
     selectedRow = 3;
     pageFrame();
     pagePress(keyPush);  // captures, no edit mode
-    EXPECT_EQ(unitSettings.tank1Calibration[2], 1234);
+    EXPECT_EQ(+unitSettings.tank1Calibration[2], 1234);
     EXPECT_EQ(editMode, 0);
     pagePress(keyStep);  // no multiplier in SENDER mode
     EXPECT_EQ(stepMultiplier, 1);
@@ -292,7 +296,7 @@ TEST_F(FuelSetup, CaptureAndTypedReadings) {
     for (const Case& c : cases) {
         unitSettings.tank1Calibration[4] = c.from;
         turn(5, c.key, c.step);
-        EXPECT_EQ(unitSettings.tank1Calibration[4], c.to) << c.from << " step " << c.step;
+        EXPECT_EQ(+unitSettings.tank1Calibration[4], c.to) << c.from << " step " << c.step;
     }
     // Key 3 on a point row in MANUAL mode: 1 -> 10 -> 100 -> 1.
     stepMultiplier = 1;
@@ -307,7 +311,7 @@ TEST_F(FuelSetup, CaptureAndTypedReadings) {
     editMode = 1;
     int16_t before = unitSettings.tank1Calibration[0];
     pagePress(keyPlus);
-    EXPECT_EQ(unitSettings.tank1Calibration[0], before);
+    EXPECT_EQ(+unitSettings.tank1Calibration[0], before);
 }
 
 TEST_F(FuelSetup, SlopeErrorReturnsWithTheValuesAndEditModeKept) {
@@ -326,7 +330,7 @@ TEST_F(FuelSetup, SlopeErrorReturnsWithTheValuesAndEditModeKept) {
         EXPECT_EQ(editMode, 1);
         EXPECT_EQ(selectedRow, 0);
         EXPECT_EQ(tankCalibrationMode, calibrateManually);
-        EXPECT_EQ(unitSettings.tank1Calibration[5], 400);
+        EXPECT_EQ(+unitSettings.tank1Calibration[5], 400);
     }
     // Corrected, BACK lands on CALIBRATE TANK.
     unitSettings.tank1Calibration[5] = 251;
@@ -356,7 +360,7 @@ TEST_F(FuelSetup, FuelArrangementAfterEachWayOut) {
     EXPECT_EQ(currentPage, tank2SetupPage);
     EXPECT_EQ(fuelSetupRow, 9);
     turn(0, keyMinus);
-    EXPECT_EQ(unitSettings.tank2Mode, 1);
+    EXPECT_EQ(+unitSettings.tank2Mode, 1);
     pagePress(keyBack);
     EXPECT_EQ(currentPage, fuelSetupPage);
     EXPECT_EQ(selectedRow, 9);
@@ -409,29 +413,29 @@ TEST_F(FuelSetup, RecalledValuesBeyondEveryTable) {
     unitSettings.tank1Size = -300;
     unitSettings.tank1LowAlarm = 32767;
     unitSettings.tank1LowCaution = -32768;
-    for (int16_t& r : unitSettings.tank1Calibration) r = -32768;
+    for (size_t i = 0; i < std::size(unitSettings.tank1Calibration); i++) unitSettings.tank1Calibration[i] = -32768;
     unitSettings.tank2Size = 32767;
     open(fuelSetupPage);
     EXPECT_EQ(pageRowLabels(), "UNIT|SPEED|FLOW 1|FLOW 2|KFACTOR 2|MODE|TANK 1 SETUP|TANK 2 SETUP|FUEL PRESSURE SETUP");
     for (uint8_t r : {0, 1, 2}) EXPECT_EQ(value(r), "?") << (int)r;
     turn(2, keyPlus);
-    EXPECT_EQ(unitSettings.flow1On, 0);
+    EXPECT_EQ(+unitSettings.flow1On, 0);
     unitSettings.flow1On = 1;
     pageFrame();
     EXPECT_EQ(pageRow(7), "FLOW MODE: ?");
     turn(7, keyMinus);
-    EXPECT_EQ(unitSettings.dualFlowMode, 2);
+    EXPECT_EQ(+unitSettings.dualFlowMode, 2);
     turn(0, keyPlus);
-    EXPECT_EQ(unitSettings.fuelUnit, 0);
+    EXPECT_EQ(+unitSettings.fuelUnit, 0);
     open(tank1SetupPage);
     EXPECT_EQ(pageRow(1), "TANK SIZE: -300L");
     EXPECT_EQ(value(5), "?");
     EXPECT_EQ(value(7), "?");
     EXPECT_EQ(value(8), "?");
     turn(3, keyPlus);  // the top is 0 while the size is negative
-    EXPECT_EQ(unitSettings.tank1LowAlarm, 0);
+    EXPECT_EQ(+unitSettings.tank1LowAlarm, 0);
     turn(8, keyPlus);
-    EXPECT_EQ(unitSettings.tankLitreResolution, 0);
+    EXPECT_EQ(+unitSettings.tankLitreResolution, 0);
     open(tank2SetupPage);
     for (uint8_t r = 0; r < 7; r++) {
         selectedRow = r;

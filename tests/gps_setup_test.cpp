@@ -153,8 +153,8 @@ TEST_F(GpsSetup, EveryRowWrapsAndChangesOnlyItself) {
 TEST_F(GpsSetup, LoweringTheSourceKeepsTheRate) {
     unitSettings.gpsBaudRate = 6;
     turn(3, 8);
-    EXPECT_EQ(unitSettings.gpsSource, 2);
-    EXPECT_EQ(unitSettings.gpsBaudRate, 6);
+    EXPECT_EQ(+unitSettings.gpsSource, 2);
+    EXPECT_EQ(+unitSettings.gpsBaudRate, 6);
     EXPECT_EQ(value(4), "28800");
 }
 
@@ -173,7 +173,7 @@ TEST_F(GpsSetup, ThePortTakesTheRate) {
     frame();
     for (auto [key, setting, baud] : {std::tuple{7, 4, 14400}, {7, 5, 19200}, {8, 4, 14400}}) {
         turn(4, (uint8_t)key);
-        EXPECT_EQ(unitSettings.gpsBaudRate, setting);
+        EXPECT_EQ(+unitSettings.gpsBaudRate, setting);
         EXPECT_EQ(port.baud, baud);
         EXPECT_EQ(gpsPortBaud, baud);
     }

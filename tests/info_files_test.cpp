@@ -173,7 +173,7 @@ TEST_F(InfoCard, ChoosingAChecklistRecordsIt) {
     EXPECT_EQ(infoLineCount, 3);
     EXPECT_STREQ(infoLines[2], "THREE");
     EXPECT_EQ(infoCurrentLine, 0);
-    EXPECT_EQ(unitSettings.infoFileKind, 2);
+    EXPECT_EQ(+unitSettings.infoFileKind, 2);
     // The whole name opened the file; the settings keep 49 characters of the path.
     EXPECT_EQ(std::string(unitSettings.infoFilePath), std::string("SDCARD\\CHECKLST\\PREFLIGHT-CHECKS-LONG-NAME.ECL").substr(0, 49));
 }
@@ -187,7 +187,7 @@ TEST_F(InfoCard, ChoosingAPictureLoadsIt) {
     press(6);
     EXPECT_EQ(infoViewMode, 1);
     EXPECT_EQ(mifResult, mifOk);
-    EXPECT_EQ(unitSettings.infoFileKind, 1);
+    EXPECT_EQ(+unitSettings.infoFileKind, 1);
     EXPECT_STREQ(unitSettings.infoFilePath, "SDCARD\\INFOPAGE\\chart.mif");
 }
 
@@ -220,7 +220,7 @@ TEST_F(InfoCard, AnEmptySlotOnlyCloses) {
     press(6);
     EXPECT_EQ(overlayCountdown, 0);
     EXPECT_EQ(infoViewMode, 0);
-    EXPECT_EQ(unitSettings.infoFileKind, 0);
+    EXPECT_EQ(+unitSettings.infoFileKind, 0);
 }
 
 TEST_F(InfoCard, AChecklistThatCannotBeOpenedKeepsTheLines) {

@@ -125,13 +125,13 @@ TEST(DecodeRmc, SpeedUnitsTrackVariationAndMaximum) {
         decodeRmc("GPRMC,120000,A,4530.5000,S,00030.0000,W,10.0,2.0,150623,,");
         EXPECT_EQ(gpsSpeedMph, 11);
         EXPECT_EQ(groundSpeed, u.groundSpeed) << "unit " << (int)u.speedUnit;
-        EXPECT_EQ(minMax.maxGroundSpeed, u.groundSpeed);
+        EXPECT_EQ(+minMax.maxGroundSpeed, u.groundSpeed);
     }
     setPreviousFix();
     decodeRmc("GPRMC,120000,A,4530.5000,S,00030.0000,W,99999.0,2.0,150623,,");
     EXPECT_EQ(gpsSpeedMph, 65535); // clamped, not wrapped
     decodeRmc("GPRMC,120000,A,4530.5000,S,00030.0000,W,1.0,2.0,150623,,");
-    EXPECT_EQ(minMax.maxGroundSpeed, 65535);
+    EXPECT_EQ(+minMax.maxGroundSpeed, 65535);
 
     struct {
         uint8_t magVarMode;
@@ -482,7 +482,7 @@ TEST(SimulatedFix, GroundSpeedAndTrack) {
         convertSimulatedGroundSpeed(1000);
         EXPECT_EQ(gpsSpeedMph, 22);
         EXPECT_EQ(groundSpeed, u.groundSpeed);
-        EXPECT_EQ(minMax.maxGroundSpeed, u.groundSpeed);
+        EXPECT_EQ(+minMax.maxGroundSpeed, u.groundSpeed);
     }
     resetGps();
     compassPresent = 1;

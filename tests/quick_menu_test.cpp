@@ -156,20 +156,20 @@ TEST_F(QuickMenu, BacklightStepsByTwoBetweenTwoAndThirtyOne) {
     int down[] = {29, 27, 25, 23, 21, 19, 17, 15, 13, 11, 9, 7, 5, 3, 2, 2};
     for (int level : down) {
         press(8);
-        EXPECT_EQ(unitSettings.backlight, level);
+        EXPECT_EQ(+unitSettings.backlight, level);
     }
     int up[] = {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 31, 31};
     for (int level : up) {
         press(7);
-        EXPECT_EQ(unitSettings.backlight, level);
+        EXPECT_EQ(+unitSettings.backlight, level);
     }
     // A level from a card beyond the range is drawn and stepped from the nearest end.
     unitSettings.backlight = 255;
     press(0);
-    EXPECT_EQ(unitSettings.backlight, 31);
+    EXPECT_EQ(+unitSettings.backlight, 31);
     unitSettings.backlight = 0;
     press(7);
-    EXPECT_EQ(unitSettings.backlight, 4);
+    EXPECT_EQ(+unitSettings.backlight, 4);
     press(6);
     EXPECT_EQ(overlayCountdown, 0);
 }

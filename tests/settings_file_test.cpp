@@ -240,7 +240,7 @@ TEST_F(SettingsFile, RecallTakesOnlyAWholeFileWithItsCheckValue) {
     pushRow(3);
     expectOutcome(messagePage, 3, "ten more bytes");
     EXPECT_EQ(+unitSettings.vne, 199);
-    EXPECT_EQ(unitSettings.aircraftRegistration[0], 'X');
+    EXPECT_EQ(+unitSettings.aircraftRegistration[0], 'X');
 
     Bytes older = good;
     older[0] = 300 & 0xFF, older[1] = 300 >> 8;

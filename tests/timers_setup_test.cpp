@@ -121,12 +121,12 @@ TEST_F(Timers, RowsShowTheirValuesAndRecalledValuesBeyondTheirOptions) {
     selectedRow = rowHobbsHour;
     press(6);
     press(7);
-    EXPECT_EQ(unitSettings.hobbsHourFormat, 0);
+    EXPECT_EQ(+unitSettings.hobbsHourFormat, 0);
     unitSettings.timerStartRule = 200;
     selectedRow = rowStartRule;
     editMode = 1;
     press(8);
-    EXPECT_EQ(unitSettings.timerStartRule, 2);
+    EXPECT_EQ(+unitSettings.timerStartRule, 2);
 }
 
 TEST_F(Timers, KeyWalk) {
@@ -151,20 +151,20 @@ TEST_F(Timers, KeyWalk) {
     selectedRow = rowHobbsHour;
     press(6);
     press(7);
-    EXPECT_EQ(unitSettings.hobbsHourFormat, 1);
+    EXPECT_EQ(+unitSettings.hobbsHourFormat, 1);
     press(7);
-    EXPECT_EQ(unitSettings.hobbsHourFormat, 0);
+    EXPECT_EQ(+unitSettings.hobbsHourFormat, 0);
     selectedRow = rowStartRule;
     press(8);
-    EXPECT_EQ(unitSettings.timerStartRule, 0);
+    EXPECT_EQ(+unitSettings.timerStartRule, 0);
     press(8);
-    EXPECT_EQ(unitSettings.timerStartRule, 2);
+    EXPECT_EQ(+unitSettings.timerStartRule, 2);
     selectedRow = rowFlightTimer;
     press(7);
-    EXPECT_EQ(unitSettings.flightTimerDisplay, 0);
+    EXPECT_EQ(+unitSettings.flightTimerDisplay, 0);
     selectedRow = rowRtcSource;
     press(7);
-    EXPECT_EQ(unitSettings.rtcSource, 0);
+    EXPECT_EQ(+unitSettings.rtcSource, 0);
 
     // Key 3 steps the multiplier on HOBBS MINIMUM RPM only, and shows it over the key.
     openTimersSetup();
@@ -222,7 +222,7 @@ TEST_F(Timers, UtcOffsetStepsHalfHoursToThirteenHoursAndNoFurther) {
         selectedRow = rowUtcOffset;
         editMode = 1;
         press(c.key);
-        EXPECT_EQ(unitSettings.utcOffset, c.to) << c.from << (c.key == 7 ? " +" : " -");
+        EXPECT_EQ(+unitSettings.utcOffset, c.to) << c.from << (c.key == 7 ? " +" : " -");
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(Timers, HobbsMinimumRpmWraps) {
         editMode = 1;
         stepMultiplier = c.multiplier;
         press(c.key);
-        EXPECT_EQ(unitSettings.hobbsMinRpm, c.to) << c.from << " step " << c.multiplier;
+        EXPECT_EQ(+unitSettings.hobbsMinRpm, c.to) << c.from << " step " << c.multiplier;
     }
 }
 
@@ -386,7 +386,7 @@ TEST_F(Timers, CodeFlows) {
             type(typed);
         }
         EXPECT_EQ(currentPage, c.ends);
-        EXPECT_EQ(unitSettings.hobbsCode, c.codeAfter);
+        EXPECT_EQ(+unitSettings.hobbsCode, c.codeAfter);
         if (c.ends != codeMessagePage) continue;
         frame();
         EXPECT_EQ(row(0), c.message[0]);

@@ -47,7 +47,7 @@ TEST_F(Transponder, TypeCycleSkipsGarrecht) {
         withType(c.from);
         pagePress(6);  // edit mode on the type row
         pagePress(c.key);
-        EXPECT_EQ(unitSettings.transponderType, c.to) << (int)c.from << " key " << (int)c.key;
+        EXPECT_EQ(+unitSettings.transponderType, c.to) << (int)c.from << " key " << (int)c.key;
     }
     withType(3);
     EXPECT_EQ(pageRow(0), "TRANSPONDER: GARRECHT - RS232 COM1");
@@ -96,11 +96,11 @@ TEST_F(Transponder, LeavingGivesTheSandiasPortToThem) {
             unitSettings.ecuPort = c.ecuPort;
             withType(c.type);
             pagePress(key);
-            EXPECT_EQ(unitSettings.altEncoderOutput, c.encoder) << "type " << (int)c.type;
-            EXPECT_EQ(unitSettings.gpsSource, c.gps) << "type " << (int)c.type;
-            EXPECT_EQ(unitSettings.nmeaOutput, c.nmea) << "type " << (int)c.type;
-            EXPECT_EQ(unitSettings.ecuType, c.ecu) << "type " << (int)c.type << " ECU port " << (int)c.ecuPort;
-            EXPECT_EQ(unitSettings.transponderType, c.type);
+            EXPECT_EQ(+unitSettings.altEncoderOutput, c.encoder) << "type " << (int)c.type;
+            EXPECT_EQ(+unitSettings.gpsSource, c.gps) << "type " << (int)c.type;
+            EXPECT_EQ(+unitSettings.nmeaOutput, c.nmea) << "type " << (int)c.type;
+            EXPECT_EQ(+unitSettings.ecuType, c.ecu) << "type " << (int)c.type << " ECU port " << (int)c.ecuPort;
+            EXPECT_EQ(+unitSettings.transponderType, c.type);
             EXPECT_EQ(currentPage, key == 1 ? mainScreenPage : mainMenuPage);
         }
     }
@@ -124,7 +124,7 @@ TEST_F(Transponder, VfrSquawkEntry) {
     pagePress(6);
     pagePress(7, 8);  // 0 round to 0
     pagePress(6);     // past the last: stored, back on row 1
-    EXPECT_EQ(unitSettings.vfrSquawk, 170);
+    EXPECT_EQ(+unitSettings.vfrSquawk, 170);
     EXPECT_EQ(currentPage, transponderSetupPage);
     EXPECT_EQ(selectedRow, 1);
     // A recalled code with digits above 7, or more than four, splits to octal digits.
@@ -135,12 +135,12 @@ TEST_F(Transponder, VfrSquawkEntry) {
     unitSettings.vfrSquawk = 1898;
     openVfrSquawkEntry();
     pagePress(2);  // BACK stores what the page shows
-    EXPECT_EQ(unitSettings.vfrSquawk, 1777);
+    EXPECT_EQ(+unitSettings.vfrSquawk, 1777);
     openVfrSquawkEntry();
     selectedRow = 12;  // a highlight beyond the digits changes nothing
     pagePress(7);
     pagePress(1);
-    EXPECT_EQ(unitSettings.vfrSquawk, 1777);
+    EXPECT_EQ(+unitSettings.vfrSquawk, 1777);
     EXPECT_EQ(currentPage, mainScreenPage);
 }
 
@@ -152,7 +152,7 @@ TEST_F(Transponder, IcaoIdEntryKeepsEightDigits) {
     EXPECT_EQ(selectedRow, 7);
     pagePress(8);  // 0 -> 7 on the last digit
     pagePress(6);
-    EXPECT_EQ(unitSettings.icaoId, 7u);
+    EXPECT_EQ(+unitSettings.icaoId, 7u);
     EXPECT_EQ(selectedRow, 3);
     EXPECT_EQ(currentPage, transponderSetupPage);
     openIcaoIdEntry();
@@ -163,11 +163,11 @@ TEST_F(Transponder, IcaoIdEntryKeepsEightDigits) {
     pageFrame();
     EXPECT_EQ(pageRow(2), "CODE: 74767275");
     pagePress(2);
-    EXPECT_EQ(unitSettings.icaoId, 74767275u);
+    EXPECT_EQ(+unitSettings.icaoId, 74767275u);
     unitSettings.icaoId = 12345670;
     openIcaoIdEntry();
     pagePress(1);
-    EXPECT_EQ(unitSettings.icaoId, 12345670u);
+    EXPECT_EQ(+unitSettings.icaoId, 12345670u);
 }
 
 TEST_F(Transponder, CallSignRing) {
@@ -183,11 +183,11 @@ TEST_F(Transponder, CallSignRing) {
     std::memcpy(unitSettings.aircraftCallSign, "ZA\0XXXXX\x7F", 9);  // no terminator where it belongs
     openCallSignEntry();
     pagePress(7);
-    EXPECT_EQ(unitSettings.aircraftCallSign[0], ' ');
+    EXPECT_EQ(+unitSettings.aircraftCallSign[0], ' ');
     pagePress(6, 3);
     pagePress(8);  // a gap before the edited character becomes a space
     EXPECT_EQ(std::string(unitSettings.aircraftCallSign, 8), " A WXXXX");
-    EXPECT_EQ(unitSettings.aircraftCallSign[8], '\x7F');  // the terminator byte is never edited
+    EXPECT_EQ(+unitSettings.aircraftCallSign[8], '\x7F');  // the terminator byte is never edited
     pageFrame();
     EXPECT_EQ(pageRow(2), "CALL SIGN:  A WXXXX");
     pagePress(6, 5);  // after the eighth: back to row 2
@@ -209,12 +209,12 @@ TEST_F(Transponder, DimensionsWrapInSignedSteps) {
     } steps[] = {{8, 1, 1000}, {7, 1, 0}, {7, 5, 5}};
     for (const Step& s : steps) {
         pagePress(s.key, s.times);
-        EXPECT_EQ(unitSettings.aircraftLength, s.length);
+        EXPECT_EQ(+unitSettings.aircraftLength, s.length);
     }
     pagePress(3);  // X1.0
     EXPECT_EQ(stepMultiplier, 10);
     pagePress(8);  // 0.5 m - 1.0 m
-    EXPECT_EQ(unitSettings.aircraftLength, 1000);
+    EXPECT_EQ(+unitSettings.aircraftLength, 1000);
     pageFrame();
     EXPECT_EQ(pageRow(6), "LENGTH OF AIRCRAFT: 100.0m");
     pagePress(3);
@@ -230,12 +230,12 @@ TEST_F(Transponder, DimensionsWrapInSignedSteps) {
     selectedRow = 4;
     pagePress(6);
     pagePress(7);
-    EXPECT_EQ(unitSettings.aircraftSpeedCategory, 0);
+    EXPECT_EQ(+unitSettings.aircraftSpeedCategory, 0);
     pagePress(6);
     selectedRow = 5;
     pagePress(6);
     pagePress(8);
-    EXPECT_EQ(unitSettings.aircraftCategory, 21);
+    EXPECT_EQ(+unitSettings.aircraftCategory, 21);
     pageFrame();
     EXPECT_EQ(pageRow(5), "CATEGORY: LINE OBSTACLE");
 }

@@ -127,7 +127,7 @@ TEST_F(WaypointSetup, RowsAlertDistanceAndTypes) {
         unitSettings.waypointAlertDistance = c.from;
         stepMultiplier = c.step;
         press(c.key);
-        EXPECT_EQ(unitSettings.waypointAlertDistance, c.to) << (int)c.from << " key " << (int)c.key;
+        EXPECT_EQ(+unitSettings.waypointAlertDistance, c.to) << (int)c.from << " key " << (int)c.key;
     }
     press(6);
     EXPECT_EQ(editMode, 0);
@@ -144,7 +144,7 @@ TEST_F(WaypointSetup, RowsAlertDistanceAndTypes) {
     press(7);
     press(6);
     press(7);
-    EXPECT_EQ(unitSettings.showWaypoints, 0);
+    EXPECT_EQ(+unitSettings.showWaypoints, 0);
     frame();
     EXPECT_STREQ(pageRows[1], "WAYPOINTS: HIDE");
     press(6);

@@ -128,7 +128,7 @@ TEST_F(GpsPortOnPty, ThePortFollowsGpsBaudRate) {
         keyCode = key;
         currentPage();
     }
-    EXPECT_EQ(unitSettings.gpsBaudRate, 3);
+    EXPECT_EQ(+unitSettings.gpsBaudRate, 3);
     EXPECT_TRUE(w.ComPort1->isOpen());
     EXPECT_EQ(w.ComPort1->baudRate(), 9600);
     EXPECT_TRUE(w.GpsPortLabel->text().contains("connected, 9600 baud")) << w.GpsPortLabel->text().toStdString();
