@@ -304,19 +304,19 @@ TEST_F(AlarmCheck, OnTheMainScreenTheFirstKeyAcknowledges) {
     volts = 90;
     keyCode = 5;
     mainScreenPage();
-    EXPECT_EQ(displayPage, 0);
+    EXPECT_EQ(+displayPage, 0);
     EXPECT_EQ(alarmAcknowledged, alarmVolts);
     EXPECT_TRUE(textAt(240, 89, "VOLTS LOW", 12, alignCentre, colourWhite));
     keyCode = 5;
     mainScreenPage();
-    EXPECT_EQ(displayPage, 1);
+    EXPECT_EQ(+displayPage, 1);
     EXPECT_EQ(alarmLamp, 0);
 
     alarmsEnabled = 0;
     alarmAcknowledged = 0;
     keyCode = 1;
     mainScreenPage();
-    EXPECT_EQ(displayPage, 0);
+    EXPECT_EQ(+displayPage, 0);
     EXPECT_EQ(alarmAcknowledged, 0u);
     EXPECT_FALSE(textAt(240, 89, "VOLTS LOW", 12, alignCentre, colourWhite));
 

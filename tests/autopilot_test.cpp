@@ -198,7 +198,7 @@ TEST_F(Autopilot, OverlayKeysAndItsTimeOut) {
     EXPECT_EQ(apEngaged, 1);
     EXPECT_EQ(apMode, 0);
     EXPECT_EQ(+headingBug, 0);
-    EXPECT_EQ(altitudeBug, 0);
+    EXPECT_EQ(+altitudeBug, 0);
     EXPECT_EQ(overlayCountdown, 0);
 
     // WPT does nothing without a leg; with one it keeps the heading bug and follows the leg.
@@ -216,13 +216,13 @@ TEST_F(Autopilot, OverlayKeysAndItsTimeOut) {
     press(3);
     EXPECT_EQ(apEngaged, 1);
     EXPECT_EQ(apMode, 1);
-    EXPECT_EQ(altitudeBug, 4500);
-    EXPECT_EQ(headingBug, 123);
+    EXPECT_EQ(+altitudeBug, 4500);
+    EXPECT_EQ(+headingBug, 123);
 
     // BUGS on an engaged autopilot moves the bugs to the magnetic heading.
     press(4);
     press(2);
-    EXPECT_EQ(headingBug, 350);
+    EXPECT_EQ(+headingBug, 350);
     EXPECT_EQ(apMode, 0);
 
     // A failure shows its box and keeps the window open; ten slow blocks close it.

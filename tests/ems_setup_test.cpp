@@ -675,7 +675,7 @@ TEST_F(EmsSetup, EngineLayoutsAtThePagesExtremes) {
             frame();
             frame();
             EXPECT_EQ(currentPage, mainScreenPage);
-            EXPECT_EQ(displayPage, layout);
+            EXPECT_EQ(+displayPage, layout);
         }
     }
 }

@@ -337,8 +337,8 @@ TEST_F(Fuel, OneFuelStepPerArrangementAndFlowMode) {
             fuelStep();
             EXPECT_EQ(fuelArrangement, c.arrangement) << c.name;
             EXPECT_EQ(fuelStepDue, 0) << c.name;
-            EXPECT_EQ(tank1Level - 1000000, stepCounts(c.tank1Change, unit)) << c.name << " in " << units[unit];
-            EXPECT_EQ(tank2Level - 1000000, stepCounts(c.tank2Change, unit)) << c.name << " in " << units[unit];
+            EXPECT_EQ(+tank1Level - 1000000, stepCounts(c.tank1Change, unit)) << c.name << " in " << units[unit];
+            EXPECT_EQ(+tank2Level - 1000000, stepCounts(c.tank2Change, unit)) << c.name << " in " << units[unit];
             int32_t totalScale = unit == 2 ? 10 : 1;  // totals count tenths of a gallon
             EXPECT_EQ(+fuelTotal1, stepCounts(c.total1, unit) * totalScale) << c.name << " in " << units[unit];
             EXPECT_EQ(+fuelTotal2, stepCounts(c.total2, unit) * totalScale) << c.name << " in " << units[unit];

@@ -81,7 +81,7 @@ TEST_F(MainScreen, SoftKeysStepToTheNearestEnabledLayout) {
         enableLayouts(c.enabled);
         displayPage = c.from;
         press(c.key);
-        EXPECT_EQ(displayPage, c.to) << "enabled " << std::hex << c.enabled << std::dec << " from " << (int)c.from
+        EXPECT_EQ(+displayPage, c.to) << "enabled " << std::hex << c.enabled << std::dec << " from " << (int)c.from
                                      << " key " << (int)c.key;
         EXPECT_EQ(keyCode, 0);
     }
@@ -106,7 +106,7 @@ TEST_F(MainScreen, LayoutChangeResetsTheEngineStrip) {
         chtScanIndex = 9;
         faultListIndex = faultListCount = 2;
         press(c.key);
-        ASSERT_EQ(displayPage, c.to);
+        ASSERT_EQ(+displayPage, c.to);
         uint8_t kept = c.modesCleared ? 0 : 1;
         EXPECT_EQ(leanMode, kept) << (int)c.from << " -> " << (int)c.to;
         EXPECT_EQ(cruiseMode, kept);
@@ -158,10 +158,10 @@ TEST_F(MainScreen, KeysThatDoNothingOnALayout) {
         baroSetting = 1013250;
         vfrSubView = vfrEmsSubView = 0;
         press(c.key);
-        EXPECT_EQ(displayPage, c.layout);
+        EXPECT_EQ(+displayPage, c.layout);
         EXPECT_EQ((int32_t)baroSetting, 1013250);
-        EXPECT_EQ(vfrSubView, 0);
-        EXPECT_EQ(vfrEmsSubView, 0);
+        EXPECT_EQ(+vfrSubView, 0);
+        EXPECT_EQ(+vfrEmsSubView, 0);
         EXPECT_EQ(overlayCountdown, 0);
         EXPECT_EQ(keyCode, 0);
     }
@@ -194,7 +194,7 @@ TEST_F(MainScreen, Key4CyclesTheVfrSubViews) {
     displayPage = 3;
     vfrSubView = 2;
     press(4);
-    EXPECT_EQ(vfrSubView, 0);
+    EXPECT_EQ(+vfrSubView, 0);
 }
 
 TEST_F(MainScreen, KnobScrollsTheFaultListAndTheInformationLines) {
@@ -303,7 +303,7 @@ TEST_F(MainScreen, AnOpenQuickMenuTakesTheKeysAndKeepsItsRows) {
     EXPECT_EQ(quickMenuItems[10], quickExit);
     // A soft key does not step the layout under the menu; EXIT closes it.
     press(5);
-    EXPECT_EQ(displayPage, 0);
+    EXPECT_EQ(+displayPage, 0);
     press(6);
     EXPECT_EQ(overlayCountdown, 0);
     press(7);

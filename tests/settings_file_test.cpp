@@ -397,10 +397,10 @@ TEST_F(SettingsFile, InformationAndTheSerialNumber) {
     EXPECT_EQ(informationKeyCount, 0);
     for (int i = 0; i < 9; i++) press(3);
     EXPECT_EQ(currentPage, informationPage);
-    EXPECT_EQ(serialNumber, 42u);
+    EXPECT_EQ(+serialNumber, 42u);
     press(3);
     EXPECT_EQ(currentPage, serialNumberPage);
-    EXPECT_EQ(serialNumber, 0u);
+    EXPECT_EQ(+serialNumber, 0u);
     EXPECT_STREQ(serialDigits, "0000000");
     EXPECT_EQ(selectedRow, 0);
 
@@ -419,7 +419,7 @@ TEST_F(SettingsFile, InformationAndTheSerialNumber) {
     frame();
     EXPECT_EQ(row(2), "SERIAL NUMBER: 0000042");
     press(1);  // SAVE
-    EXPECT_EQ(serialNumber, 42u);
+    EXPECT_EQ(+serialNumber, 42u);
     EXPECT_EQ(currentPage, mainScreenPage);
 
     // BACK from INFORMATION goes to its row of MISCELLANEOUS SETUP.

@@ -197,19 +197,19 @@ TEST_F(Tick, HobbsAndMaintenanceCountWhileTheEngineRuns) {
     maintenanceHours = 1;
     maintenanceMinutes = 0;
     blocks(35);
-    EXPECT_EQ(hobbsHundredths, 0);
+    EXPECT_EQ(+hobbsHundredths, 0);
     slowBlock();
-    EXPECT_EQ(hobbsHundredths, 1);
+    EXPECT_EQ(+hobbsHundredths, 1);
     blocks(23);
     EXPECT_EQ((int)maintenanceHours, 1);
-    EXPECT_EQ(maintenanceMinutes, 0);
+    EXPECT_EQ(+maintenanceMinutes, 0);
     slowBlock();
     EXPECT_EQ((int)maintenanceHours, 0);
-    EXPECT_EQ(maintenanceMinutes, 59);
+    EXPECT_EQ(+maintenanceMinutes, 59);
     blocks(60);
-    EXPECT_EQ(maintenanceMinutes, 58);
+    EXPECT_EQ(+maintenanceMinutes, 58);
     EXPECT_EQ((int)airframeHours, 0);  // never counted by the tick
-    EXPECT_EQ(airframeMinutes, 0);
+    EXPECT_EQ(+airframeMinutes, 0);
     EXPECT_EQ(retainedStateDirty, 0);
 
     // Over a hundredth of ticks through the timer itself.
@@ -217,7 +217,7 @@ TEST_F(Tick, HobbsAndMaintenanceCountWhileTheEngineRuns) {
     hobbsSecondCounter = 0;
     slowTickCounter = 0;
     for (int i = 0; i < 36 * 20; i++) Timer1Timer();
-    EXPECT_EQ(hobbsHundredths, 1);
+    EXPECT_EQ(+hobbsHundredths, 1);
 }
 
 TEST_F(Tick, EngineClocksStopAtTheirEnds) {
@@ -227,11 +227,11 @@ TEST_F(Tick, EngineClocksStopAtTheirEnds) {
     hobbsHundredths = 99;
     blocks(36);
     EXPECT_EQ((int)hobbsHours, 10000);
-    EXPECT_EQ(hobbsHundredths, 0);
+    EXPECT_EQ(+hobbsHundredths, 0);
     // A maintenance timer at zero stays there.
     blocks(120);
     EXPECT_EQ((int)maintenanceHours, 0);
-    EXPECT_EQ(maintenanceMinutes, 0);
+    EXPECT_EQ(+maintenanceMinutes, 0);
 }
 
 TEST_F(Tick, EngineClocksNeedEngineDataAndEnoughRpm) {
@@ -245,9 +245,9 @@ TEST_F(Tick, EngineClocksNeedEngineDataAndEnoughRpm) {
         rpm1 = c.rpm;
         maintenanceHours = 5;
         blocks(100);
-        EXPECT_EQ(hobbsHundredths, 0) << (int)c.telm << " " << c.rpm;
+        EXPECT_EQ(+hobbsHundredths, 0) << (int)c.telm << " " << c.rpm;
         EXPECT_EQ((int)maintenanceHours, 5);
-        EXPECT_EQ(maintenanceMinutes, 0);
+        EXPECT_EQ(+maintenanceMinutes, 0);
     }
 }
 
