@@ -45,12 +45,12 @@ static const SetupRow bankRows[] = {
     {.label = "HEADING CONTROL: ", .kind = rowChoice, .field = SETUP_FIELD(unitSettings, apHeadingControl), .max = 2,
      .names = controlSpeedNames,
      .format = [](char* out, size_t size) { std::snprintf(out, size, "%s", controlSpeedName(unitSettings.apHeadingControl)); }},
-    {.kind = rowAction, .action = storeLeftLimit, .shown = onGround,
+    {.label = "BANK LEFT LIMIT: ", .kind = rowAction, .action = storeLeftLimit, .shown = onGround,
      .labelText = [](char* out, size_t size) {
          limitRowText(out, size, "BANK LEFT LIMIT: ", unitSettings.apBankLeftLimit, bankServoPosition);
      },
      .doc = "push: the reported bank position becomes the left limit", .when = "on the ground"},
-    {.kind = rowAction, .action = storeRightLimit, .shown = onGround,
+    {.label = "BANK RIGHT LIMIT: ", .kind = rowAction, .action = storeRightLimit, .shown = onGround,
      .labelText = [](char* out, size_t size) {
          limitRowText(out, size, "BANK RIGHT LIMIT: ", unitSettings.apBankRightLimit, bankServoPosition);
      },

@@ -59,12 +59,12 @@ static const SetupRow pitchRows[] = {
      .doc = "1..40; above 40 gives 1, below 2 gives 40"},
     {.label = "PITCH CHANGE TO VSI REACTION: ", .kind = rowChoice, .field = SETUP_FIELD(unitSettings, apPitchVsiReaction),
      .max = 2, .names = controlSpeedNames, .format = SPEED_NAME(apPitchVsiReaction)},
-    {.kind = rowAction, .action = storeDownLimit, .shown = onGround,
+    {.label = "PITCH PITCH DOWN LIMIT: ", .kind = rowAction, .action = storeDownLimit, .shown = onGround,
      .labelText = [](char* out, size_t size) {
          limitRowText(out, size, "PITCH PITCH DOWN LIMIT: ", unitSettings.apPitchDownLimit, pitchServoPosition);
      },
      .doc = "push: the reported pitch position becomes the down limit", .when = "on the ground"},
-    {.kind = rowAction, .action = storeUpLimit, .shown = onGround,
+    {.label = "PITCH PITCH UP LIMIT: ", .kind = rowAction, .action = storeUpLimit, .shown = onGround,
      .labelText = [](char* out, size_t size) {
          limitRowText(out, size, "PITCH PITCH UP LIMIT: ", unitSettings.apPitchUpLimit, pitchServoPosition);
      },
