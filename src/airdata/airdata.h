@@ -48,6 +48,9 @@ extern int16_t magneticHeading;      // degrees 0..359 after the compass filter
 extern int16_t trueHeading;          // degrees 0..360, magnetic plus variation
 
 extern uint8_t flightActive;         // 1 between START FLIGHT and STOP FLIGHT
+// The aircraft counts as on the ground (AP PREFLIGHT, the servo limit, identify and test rows):
+// at most 30 mph indicated and no flight started.
+uint8_t aircraftOnGround();
 
 // Samples the compass filter averages at most: the HIGH setting's window.
 constexpr int32_t compassWindow = 12;

@@ -1,23 +1,21 @@
 #include "links/autopilot_setup_page.h"
 
+#include "links/bank_control_setup_page.h"
+#include "links/pitch_control_setup_page.h"
 #include "records/persistence.h"
 #include "records/records.h"
 
 static const char* const installedNames[] = {"NOT INSTALLED", "INSTALLED"};
-
-// The control setup pages come with the autopilot's control pages; until then their rows stay
-// where they are.
-static void openControlSetupLater() {}
 
 static const SetupRow autopilotRows[] = {
     {.label = "BANK SERVO: ", .kind = rowChoice, .field = SETUP_FIELD(unitSettings, apBankServoInstalled), .max = 1,
      .names = installedNames},
     {.label = "PITCH SERVO: ", .kind = rowChoice, .field = SETUP_FIELD(unitSettings, apPitchServoInstalled), .max = 1,
      .names = installedNames},
-    {.label = "BANK CONTROL SETUP", .kind = rowAction, .action = openControlSetupLater,
-     .doc = "push: BANK CONTROL SETUP (not built yet)"},
-    {.label = "PITCH CONTROL SETUP", .kind = rowAction, .action = openControlSetupLater,
-     .doc = "push: PITCH CONTROL SETUP (not built yet)"},
+    {.label = "BANK CONTROL SETUP", .kind = rowAction, .action = openBankControlSetup,
+     .doc = "push: BANK CONTROL SETUP"},
+    {.label = "PITCH CONTROL SETUP", .kind = rowAction, .action = openPitchControlSetup,
+     .doc = "push: PITCH CONTROL SETUP"},
 };
 
 const SetupPage autopilotSetup = {

@@ -2,6 +2,8 @@
 #pragma once
 #include "ui/kit/setup_toolkit.h"
 
+enum : uint8_t { autopilotRowBankControl = 2, autopilotRowPitchControl = 3 };
+
 extern const SetupPage autopilotSetup;
 void autopilotSetupPage();
 // Main menu cell 15.

@@ -6,10 +6,14 @@
 #include "links/autopilot.h"
 #include "links/autopilot_overlay.h"
 #include "links/autopilot_setup_page.h"
+#include "links/bank_control_setup_page.h"
 #include "links/call_sign_page.h"
 #include "links/code_entry.h"
 #include "links/icao_id_page.h"
+#include "links/identify_servo_page.h"
+#include "links/pitch_control_setup_page.h"
 #include "links/servo_bus.h"
+#include "links/servo_test_page.h"
 #include "links/transponder.h"
 #include "links/transponder_setup_page.h"
 #include "links/vfr_squawk_page.h"
@@ -54,7 +58,8 @@ void registerLinksState() {
     registerValue("preflightGated", preflightGated);
     registerHandler("autopilotOverlay", autopilotOverlay);
     registerHandler("apPreflightOverlay", apPreflightOverlay);
-    registerSetupPage(autopilotSetup);
+    for (const SetupPage* page : {&autopilotSetup, &bankControlSetup, &pitchControlSetup, &identifyServoEntry, &servoTestEntry})
+        registerSetupPage(*page);
     registerValue("encoderTestAltitude", encoderTestAltitude);
     registerValue("encoderLineLength", encoderLineLength);
     registerValue("encoderLineBaud", encoderLineBaud);

@@ -30,6 +30,11 @@ const char* speedUnitLabel() {
     return labels[speedUnitIndex()];
 }
 
+const char* vsiUnitLabel() {
+    static const char* const labels[2] = {"ft/min", "m/s"};
+    return labels[vsiUnitIndex()];
+}
+
 const char* altitudeUnitLabel() {
     static const char* const labels[2] = {"ft", "m"};
     return labels[altitudeUnitIndex()];

@@ -20,5 +20,6 @@ uint16_t asiSpanFloored();   // speed units
 uint8_t asiInViewFloored();  // percent
 
 const char* speedUnitLabel();     // "mph", "km/h", "kts"
+const char* vsiUnitLabel();       // "ft/min", "m/s"
 const char* altitudeUnitLabel();  // "ft", "m"
 const char* distanceUnitLabel();  // "sm", "km", "nm": navigation distances follow the speed unit

@@ -35,8 +35,6 @@ uint8_t quickMenuItemCount;
 uint8_t quickMenuItems[quickMenuMaxItems];
 uint8_t quickMenuFirstRow;
 
-uint8_t aircraftOnGround() { return indicatedAirspeedMph <= 30 && flightActive == 0; }
-
 static uint8_t flowOn() { return unitSettings.flow1On == 1 || unitSettings.flow2On == 1; }
 
 uint8_t buildQuickMenu(uint8_t layout) {

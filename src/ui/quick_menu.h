@@ -41,7 +41,5 @@ uint8_t buildQuickMenu(uint8_t layout);
 void openQuickMenu(uint8_t layout);
 // The caption of an item as the menu shows it.
 const char* quickMenuCaption(uint8_t item);
-// The aircraft counts as on the ground (for AP PREFLIGHT).
-uint8_t aircraftOnGround();
 // The overlay handler of every quick menu: draws the rows and takes the keys.
 void quickMenuOverlay();
