@@ -150,7 +150,7 @@ TEST_F(ControlSetup, LeavingTheGroundMovesTheHighlightOffTheGroundRows) {
     open(bankControlSetupPage, bankRowLeftLimit);
     flightActive = 1;
     pagePress(keyPush);
-    EXPECT_EQ(unitSettings.apBankLeftLimit, 5);
+    EXPECT_EQ(+unitSettings.apBankLeftLimit, 5);
     EXPECT_EQ(selectedRow, 3);
 }
 
