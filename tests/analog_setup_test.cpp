@@ -50,19 +50,9 @@ class AnalogSetup : public EngineFixture {
         pageFrame();
     }
     // The value a row shows: the text after its label.
-    static std::string value(uint8_t position) {
-        const char* colon = std::strchr(pageRows[position], ':');
-        return colon ? colon + 2 : "";
-    }
+    static std::string value(uint8_t position) { return pageRowValue(position); }
     // Keys 7 or 8 in edit mode on the row at a position, with the multiplier given.
-    static void turn(uint8_t position, uint8_t key, uint16_t multiplier = 1) {
-        selectedRow = position;
-        pageFrame();
-        pagePress(6);
-        stepMultiplier = multiplier;
-        pagePress(key);
-        pagePress(6);
-    }
+    static void turn(uint8_t position, uint8_t key, uint16_t multiplier = 1) { pageTurnRow(position, key, multiplier); }
     // BACK to the EMS setup menu lands on the cell that opened the page.
     static void expectEmsMenu(uint8_t cell) {
         ASSERT_NE(emsSetupMenuHandler, nullptr);

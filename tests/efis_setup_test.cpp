@@ -81,13 +81,7 @@ class EfisSetup : public ::testing::Test {
     static void frame() { pageFrame(); }
     static void press(uint8_t key) { pagePress(key); }
     // The page's row at a position, in edit mode, then the keys.
-    static void edit(uint8_t position, const char* keys) {
-        selectedRow = position;
-        frame();
-        press(6);
-        ASSERT_EQ(editMode, 1);
-        for (const char* k = keys; *k; k++) press((uint8_t)(*k - '0'));
-    }
+    static void edit(uint8_t position, const char* keys) { pageEditRow(position, keys); }
     // A push on the page's row at a position (an action row).
     static void push(uint8_t position) {
         selectedRow = position;
@@ -183,16 +177,7 @@ TEST_F(EfisSetup, RowsShownBySettings) {
 }
 
 TEST_F(EfisSetup, EndRulesAtBothEnds) {
-    struct Case {
-        const char* what;
-        const char* page;
-        uint8_t position;
-        void (*prepare)();
-        uint16_t multiplier;
-        const char* keys;
-        int32_t (*value)();
-        int32_t expected;
-    } cases[] = {
+    const RowEditCase cases[] = {
         {"altitude calibration stops at the top", "altitudeSetupPage", 3, [] { calibration.altitudeOffset = 126; }, 1,
          "77", [] { return (int32_t)calibration.altitudeOffset; }, 126},
         {"altitude calibration stops at the bottom", "altitudeSetupPage", 3, [] { calibration.altitudeOffset = -125; },
@@ -258,7 +243,7 @@ TEST_F(EfisSetup, EndRulesAtBothEnds) {
         {"static point 1950.00 + 100 mb wraps to 0", "calibrateSetupPage", 3,
          [] { calibration.staticHighCal = 195000; }, 10000, "7", [] { return (int32_t)calibration.staticHighCal; }, 0},
     };
-    for (const Case& c : cases) {
+    for (const RowEditCase& c : cases) {
         SetUp();
         c.prepare();
         open(c.page);

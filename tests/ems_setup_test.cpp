@@ -68,14 +68,8 @@ class EmsSetup : public ::testing::Test {
     static void frame() { pageFrame(); }
     static void press(uint8_t key) { pagePress(key); }
     // The page's row at a position in edit mode, then the keys.
-    static void edit(uint8_t position, const char* keys) {
-        selectedRow = position;
-        frame();
-        press(6);
-        ASSERT_EQ(editMode, 1);
-        for (const char* k = keys; *k; k++) press((uint8_t)(*k - '0'));
-    }
-    static std::string row(uint8_t i) { return i < pageRowCount ? pageRows[i] : "(none)"; }
+    static void edit(uint8_t position, const char* keys) { pageEditRow(position, keys); }
+    static std::string row(uint8_t i) { return pageRow(i); }
     // The caption over soft key 3 is `text` (nullptr: none).
     static bool captionShows(const char* text) {
         constexpr int16_t x0 = 149, x1 = 221, y0 = 251, y1 = 271;
@@ -177,16 +171,7 @@ TEST_F(EmsSetup, RowsShownBySettings) {
 }
 
 TEST_F(EmsSetup, RangesAtBothEndsInEachUnit) {
-    struct Case {
-        const char* what;
-        const char* page;
-        uint8_t position;
-        void (*prepare)();
-        uint16_t multiplier;
-        const char* keys;
-        int32_t (*value)();
-        int32_t expected;
-    } cases[] = {
+    const RowEditCase cases[] = {
         {"volts max 300 + 0.1 wraps to 80", "voltsSetupPage", 1, [] { unitSettings.voltsDisplayMax = 300; }, 1, "7",
          [] { return (int32_t)unitSettings.voltsDisplayMax; }, 80},
         {"volts min 80 - 1.0 wraps to 300", "voltsSetupPage", 2, [] { unitSettings.voltsDisplayMin = 80; }, 10, "8",
@@ -270,7 +255,7 @@ TEST_F(EmsSetup, RangesAtBothEndsInEachUnit) {
         {"ECU type NONE - 1 wraps to UL POWER", "ecuSetupPage", 0, [] { unitSettings.ecuType = 0; }, 1, "8",
          [] { return (int32_t)unitSettings.ecuType; }, 2},
     };
-    for (const Case& c : cases) {
+    for (const RowEditCase& c : cases) {
         SetUp();
         c.prepare();
         open(c.page);

@@ -40,19 +40,9 @@ class FuelSetup : public EngineFixture {
         openSetupPage(page, row);
         pageFrame();
     }
-    static std::string value(uint8_t position) {
-        const char* colon = std::strchr(pageRows[position], ':');
-        return colon ? colon + 2 : "";
-    }
+    static std::string value(uint8_t position) { return pageRowValue(position); }
     // Keys 7 or 8 in edit mode on the row at a position, with the multiplier given.
-    static void turn(uint8_t position, uint8_t key, uint16_t multiplier = 1) {
-        selectedRow = position;
-        pageFrame();
-        pagePress(keyPush);
-        stepMultiplier = multiplier;
-        pagePress(key);
-        pagePress(keyPush);
-    }
+    static void turn(uint8_t position, uint8_t key, uint16_t multiplier = 1) { pageTurnRow(position, key, multiplier); }
 };
 
 // ---- FUEL SETUP ----

@@ -42,18 +42,9 @@ class GpsSetup : public ::testing::Test {
     static void frame() { pageFrame(); }
     static void press(uint8_t key) { pagePress(key); }
     // The value a row shows: the text after its label.
-    static std::string value(uint8_t position) {
-        const char* colon = std::strchr(pageRows[position], ':');
-        return colon ? colon + 2 : "";
-    }
+    static std::string value(uint8_t position) { return pageRowValue(position); }
     // Keys 7 or 8 in edit mode on the row at a position.
-    static void turn(uint8_t position, uint8_t key) {
-        selectedRow = position;
-        frame();
-        press(6);
-        press(key);
-        press(6);
-    }
+    static void turn(uint8_t position, uint8_t key) { pageTurnRow(position, key, stepMultiplier); }
 };
 
 TEST_F(GpsSetup, OpensFromItsNameAndLeavesToCellSeven) {

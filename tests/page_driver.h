@@ -37,3 +37,44 @@ inline std::string pageRowLabels() {
     }
     return all;
 }
+
+// The value a row of the last frame shows: the text after its label's colon and space.
+inline std::string pageRowValue(uint8_t position) {
+    if (position >= pageRowCount) return "";
+    const char* colon = std::strchr(pageRows[position], ':');
+    return colon ? colon + 2 : "";
+}
+
+// The row at a position taken into edit mode with a push, then the keys ('7' up, '8' down ...)
+// one frame each; the row stays in edit mode.
+inline void pageEditRow(uint8_t position, const char* keys) {
+    selectedRow = position;
+    pageFrame();
+    pagePress(6);
+    EXPECT_EQ(editMode, 1);
+    for (const char* k = keys; *k; k++) pagePress((uint8_t)(*k - '0'));
+}
+
+// Key 7 or 8 once in edit mode on the row at a position with the multiplier given, then the push
+// that leaves edit mode.
+inline void pageTurnRow(uint8_t position, uint8_t key, uint16_t multiplier = 1) {
+    selectedRow = position;
+    pageFrame();
+    pagePress(6);
+    stepMultiplier = multiplier;
+    pagePress(key);
+    pagePress(6);
+}
+
+// A row edited on a named page from a prepared state, for tables of ranges and end rules: the
+// page, the row's position, the multiplier, the keys, and the value the edit must leave.
+struct RowEditCase {
+    const char* what;
+    const char* page;
+    uint8_t position;
+    void (*prepare)();
+    uint16_t multiplier;
+    const char* keys;
+    int32_t (*value)();
+    int32_t expected;
+};
