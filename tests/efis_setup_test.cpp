@@ -36,6 +36,7 @@
 #include "records/working_state.h"
 #include "page_driver.h"
 #include "screen_file.h"
+#include "ui/efis_setup_menu.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
 #include "ui/main_menu.h"
@@ -52,7 +53,6 @@ class EfisSetup : public ::testing::Test {
         applySettingsDefaults();
         applyCalibrationDefaults();
         installTopPages();
-        efisSetupMenuHandler = nullptr;
         currentPage = mainScreenPage;
         overlayCountdown = 0;
         selectedRow = listTop = editMode = editCursor = 0;
@@ -392,9 +392,9 @@ TEST_F(EfisSetup, LeavingAltitudeSetupFreesTheEncodersPort) {
         EXPECT_EQ(+unitSettings.transponderType, 0) << "key " << (int)key;
         EXPECT_EQ(+unitSettings.gpsSource, 2);
     }
-    // BACK lands on the EFIS setup menu's cell, or on EFIS SETUP of the main menu until the menu is there.
-    EXPECT_EQ(currentPage, mainMenuPage);
-    EXPECT_EQ(selectedRow, 3);
+    // BACK lands on the EFIS setup menu's cell.
+    EXPECT_EQ(currentPage, efisSetupMenuPage);
+    EXPECT_EQ(selectedRow, 0);
     // EXIT from the encoder test leaves the page too.
     unitSettings.altEncoderOutput = 2;
     unitSettings.nmeaOutput = 2;
@@ -711,8 +711,8 @@ TEST_F(EfisSetup, BackAndExitFromEveryPage) {
         PageHandler back;
         uint8_t row;
     } cases[] = {
-        {"altitudeSetupPage", mainMenuPage, 3},  {"asiSetupPage", mainMenuPage, 3},
-        {"vsiSetupPage", mainMenuPage, 3},       {"compassSetupPage", mainMenuPage, 5},
+        {"altitudeSetupPage", efisSetupMenuPage, 0}, {"asiSetupPage", efisSetupMenuPage, 1},
+        {"vsiSetupPage", efisSetupMenuPage, 2},      {"compassSetupPage", mainMenuPage, 5},
         {"horizonSetupPage", mainMenuPage, 6},   {"slipSetupPage", mainMenuPage, 8},
         {"gForceSetupPage", mainMenuPage, 9},    {"displaySetupPage", mainMenuPage, 12},
         {"sensorInfoPage", mainMenuPage, 16},    {"calibrateSetupPage", mainMenuPage, 17},
@@ -729,16 +729,6 @@ TEST_F(EfisSetup, BackAndExitFromEveryPage) {
         press(1);
         EXPECT_EQ(currentPage, mainScreenPage) << c.page;
     }
-    // With the EFIS setup menu installed, its pages go back to their own cells.
-    efisSetupMenuHandler = mainScreenPage;
-    const char* efisPages[3] = {"altitudeSetupPage", "asiSetupPage", "vsiSetupPage"};
-    for (uint8_t cell = 0; cell < 3; cell++) {
-        open(efisPages[cell]);
-        press(2);
-        EXPECT_EQ(currentPage, mainScreenPage);
-        EXPECT_EQ(selectedRow, cell);
-    }
-    efisSetupMenuHandler = nullptr;
     // SENSOR INFO: the knob switches its two views.
     open("sensorInfoPage");
     frame();

@@ -26,16 +26,14 @@
 #include "page_driver.h"
 #include "records/records.h"
 #include "screen_file.h"
+#include "ui/efis_setup_menu.h"
+#include "ui/ems_setup_menu.h"
 #include "ui/kit/page.h"
 #include "ui/kit/setup_toolkit.h"
 #include "ui/main_menu.h"
 #include "ui/main_screen.h"
 
 namespace {
-
-// Stands in for the EFIS and EMS setup menus, so that BACK shows where it lands.
-void efisMenuStandIn() {}
-void emsMenuStandIn() {}
 
 class EmsSetup : public ::testing::Test {
   protected:
@@ -45,8 +43,6 @@ class EmsSetup : public ::testing::Test {
         applySettingsDefaults();
         applyCalibrationDefaults();
         installTopPages();
-        efisSetupMenuHandler = nullptr;
-        emsSetupMenuHandler = nullptr;
         currentPage = mainScreenPage;
         overlayCountdown = 0;
         selectedRow = listTop = editMode = editCursor = 0;
@@ -55,10 +51,6 @@ class EmsSetup : public ::testing::Test {
         volts = 0;
         oatCelsius = 0;
         mapMb = 0;
-    }
-    void TearDown() override {
-        efisSetupMenuHandler = nullptr;
-        emsSetupMenuHandler = nullptr;
     }
     static void open(const char* name) {
         const SetupPage* page = findSetupPage(name);
@@ -584,23 +576,16 @@ TEST_F(EmsSetup, BackToTheMenuCellsAndExit) {
         {"mapSetupPage", false, 5},  {"ecuSetupPage", false, 11},
     };
     for (const Case& c : cases) {
-        // Until the menus are installed BACK lands on their main-menu cells (3 EFIS, 4 EMS).
+        // BACK, even in edit mode, lands on the page's own cell of its menu.
         SetUp();
-        open(c.page);
-        stepMultiplier = 10;
-        editMode = 1;
-        press(2);
-        EXPECT_EQ(currentPage, mainMenuPage) << c.page;
-        EXPECT_EQ(selectedRow, c.efisMenu ? 3 : 4) << c.page;
-        EXPECT_EQ(editMode, 0);
-        // With them, on the page's own cell.
-        efisSetupMenuHandler = efisMenuStandIn;
-        emsSetupMenuHandler = emsMenuStandIn;
         open(c.page);
         EXPECT_EQ(selectedRow, 0);
         EXPECT_EQ(stepMultiplier, 1);
+        stepMultiplier = 10;
+        editMode = 1;
         press(2);
-        EXPECT_EQ(currentPage, c.efisMenu ? efisMenuStandIn : emsMenuStandIn) << c.page;
+        EXPECT_EQ(editMode, 0);
+        EXPECT_EQ(currentPage, c.efisMenu ? efisSetupMenuPage : emsSetupMenuPage) << c.page;
         EXPECT_EQ(selectedRow, c.cell) << c.page;
         open(c.page);
         press(1);

@@ -558,10 +558,14 @@ static void leavePage(const SetupPage& page) {
 // floor above is not installed, its slot leads to the main-menu cell that opens that menu.
 static void backToParent(const SetupPage& page) {
     uint8_t row = page.parentRowOf ? page.parentRowOf() : page.parentRow;
-    PageHandler parent = page.parent ? page.parent : page.parentSlot ? *page.parentSlot : nullptr;
-    if (parent) {
+    if (page.parent) {
         selectedRow = row;
-        currentPage = parent;
+        currentPage = page.parent;
+    } else if (page.parentSlot && *page.parentSlot) {
+        // A menu, as the main menu: no multiplier.
+        selectedRow = row;
+        currentPage = *page.parentSlot;
+        stepMultiplier = 1;
     } else if (page.parentSlot == &efisSetupMenuHandler) {
         backToMainMenu(3);
     } else if (page.parentSlot == &emsSetupMenuHandler) {
