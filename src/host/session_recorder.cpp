@@ -8,6 +8,7 @@
 #include "host/script_text.h"
 #include "host/unit.h"
 #include "platform/keys.h"
+#include "platform/time_base.h"
 
 uint32_t hostKeyPresses[9];
 
@@ -59,6 +60,9 @@ bool startRecording(const char* target, bool replace, const char* playing, const
     char version[16];
     std::snprintf(version, sizeof version, "%.2f", (double)firmwareVersion);
     writeRaw(std::string("# efis session recording: firmware ") + version + ", card folder " + cardFolder);
+    // The ticks the window ran before the recording, so that the blink phases and the tick's
+    // counters of the replay start where the window's stood; then the clock.
+    if (tickCount > 0) writeRaw("tick " + std::to_string(tickCount));
     writeRaw("clock " + formatClock(clockSeconds));
     if (!file) {
         reason = error;
@@ -69,6 +73,7 @@ bool startRecording(const char* target, bool replace, const char* playing, const
 
 void stopRecording() {
     if (!file) return;
+    if (!unitRunning && pendingTicks == 0) pendingFrames = 0;  // frames of a unit switched off carry nothing
     flushPending();
     if (file) std::fclose(file);
     file = nullptr;
