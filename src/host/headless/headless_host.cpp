@@ -33,7 +33,6 @@
 #include "platform/card_files.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
-#include "records/fuel_arrangement.h"
 #include "records/records.h"
 #include "ui/kit/setup_toolkit.h"
 
@@ -298,13 +297,7 @@ bool cmdSetting(const std::vector<std::string>& w) {
     if (w.size() < 3) return fail(2, "usage: setting NAME VALUE");
     std::string value = restOfLine(script.lines[script.next - 1], 2);
     char error[160];
-    if (!writeState(w[1].c_str(), value.c_str(), error, sizeof error)) return fail(2, "setting: %s", error);
-    // A settings field changed: what leaving a setup page derives from the settings follows.
-    StateEntry e;
-    resolveState(w[1].c_str(), e);
-    const char* at = static_cast<const char*>(e.address);
-    const char* settings = reinterpret_cast<const char*>(&unitSettings);
-    if (at >= settings && at < settings + sizeof unitSettings) deriveFuelArrangement();
+    if (!writeScriptSetting(w[1].c_str(), value.c_str(), error, sizeof error)) return fail(2, "setting: %s", error);
     return true;
 }
 

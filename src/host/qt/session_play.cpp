@@ -22,6 +22,7 @@
 #include "host/gps_link.h"
 #include "host/gps_sim.h"
 #include "host/gps_sim_command.h"
+#include "host/host_state.h"
 #include "host/qt/main_window.h"
 #include "host/script_text.h"
 #include "host/session_recorder.h"
@@ -362,6 +363,13 @@ bool TfrmMain::playCommand(const std::vector<std::string>& w, const std::string&
         if (gpsSimCommand(w, sessionClockMs / 1000, options.baseDir, error) != 0) return playFail(QString::fromLocal8Bit(error.c_str()));
         return true;
     }
+    if (c == "setting") {
+        char error[160];
+        if (w.size() < 3) return playFail("usage: setting NAME VALUE");
+        if (!writeScriptSetting(w[1].c_str(), restOfLine(line, 2).c_str(), error, sizeof error))
+            return playFail(QString("setting: %1").arg(error));
+        return true;
+    }
     if (c == "say") {
         LessonPane->appendPlainText(QString::fromUtf8(restOfLine(line, 1).c_str()));
         PageControl1->setCurrentWidget(LessonPane->parentWidget());
@@ -395,7 +403,7 @@ bool TfrmMain::playCommand(const std::vector<std::string>& w, const std::string&
     // What only checks or pictures the unit belongs to the headless host's tests: passed over.
     if (c == "print" || c == "expect" || c == "snap" || c == "memo") return true;
     return playFail(QString("'%1' %2").arg(QString::fromStdString(shownWord(c)),
-                                           c == "serial" || c == "setting" || c == "card" || c == "open" || c == "servo" || c == "click"
+                                           c == "serial" || c == "card" || c == "open" || c == "servo" || c == "click"
                                                ? "works only in efis-headless"
                                                : "is not a command"));
 }
