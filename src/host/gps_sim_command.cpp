@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "host/gps_sim.h"
+#include "host/script_text.h"
 #include "host/sim_plans.h"
 #include "platform/card_files.h"
 
@@ -14,21 +15,6 @@ bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && *end == 0 && std::isfinite(out);
-}
-
-// A GPX file's bytes, at most gpxFileLimit of them; nullptr when read, else the reason.
-const char* readGpxFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot read it";
-    const char* error = nullptr;
-    uint8_t chunk[4096];
-    for (size_t n; !error && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
-        if (bytes.size() + n > gpxFileLimit) error = "larger than 64 MiB";
-        else bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (!error && std::ferror(f)) error = "cannot read it";
-    std::fclose(f);
-    return error;
 }
 
 }  // namespace
@@ -88,7 +74,7 @@ int32_t gpsSimCommand(const std::vector<std::string>& w, int64_t clockSeconds, c
     } else {
         std::vector<uint8_t> bytes;
         std::string path = w[2].empty() || w[2][0] == '/' ? w[2] : baseDir + "/" + w[2];
-        if (const char* e = readGpxFile(path, bytes)) {
+        if (const char* e = readBoundedFile(path, bytes, gpxFileLimit, "larger than 64 MiB")) {
             error = "gps-sim: " + path + ": " + e;
             return 1;
         }

@@ -37,6 +37,21 @@ bool readScriptLines(const char* path, std::vector<std::string>& lines, std::str
     return ok;
 }
 
+const char* readBoundedFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit, const char* tooLarge) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "cannot read it";
+    bytes.clear();
+    uint8_t chunk[4096];
+    const char* error = nullptr;
+    for (size_t n; !error && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+        if (bytes.size() + n > limit) error = tooLarge;
+        else bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    if (!error && std::ferror(f)) error = "cannot read it";
+    std::fclose(f);
+    return error;
+}
+
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
     size_t i = 0;

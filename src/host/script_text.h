@@ -13,6 +13,9 @@ constexpr size_t serialHexLimit = 4096;        // most bytes one serial-hex line
 
 // The file's lines, without their line feeds; false with the reason ("line 7: longer than ...").
 bool readScriptLines(const char* path, std::vector<std::string>& lines, std::string& reason);
+// A whole host file of at most limit bytes; nullptr when read, else the reason ("cannot read it",
+// or tooLarge).
+const char* readBoundedFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit, const char* tooLarge);
 // A line's words, split at blanks; a '#' that starts a word starts a comment.
 std::vector<std::string> splitWords(const std::string& line);
 // The rest of a line after its first n words, without the blanks around it.

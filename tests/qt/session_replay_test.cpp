@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -248,6 +250,60 @@ TEST_F(Session, BadScriptsStopWithTheirLine) {
     std::ofstream(path) << "say " << std::string(1 << 20, 'x') << "\n";
     EXPECT_FALSE(w.startPlaying(QString::fromStdString(path)));
     EXPECT_TRUE(w.StatusBar1->currentMessage().contains("line 1: longer than 65536 characters"));
+}
+
+}  // namespace
+
+namespace {
+
+// The engine alarm lesson in the window: the Lesson sheet shows its texts, the script waits for
+// the pilot's acknowledgement while the frames go on, then goes on; Stop ends it and leaves the
+// unit running. The window as it waits is the README's picture (window-lesson.png, into
+// docs/screens with EFIS_WRITE_SCREENS).
+TEST_F(Session, LessonWaitsForThePilot) {
+    HostOptions options;
+    options.fps = 0;
+    TfrmMain w(options);
+    w.show();
+    ASSERT_TRUE(w.startPlaying(EFIS_SOURCE_DIR "/lessons/02-engine-alarm.script"));
+    auto* waitLabel = w.findChild<QLabel*>("LessonWaitLabel");
+    auto* pane = w.findChild<QPlainTextEdit*>("LessonPane");
+    QPixmap picture;
+    uint32_t waitSeenAt = 0, pressedAt = 0;
+    bool stopped = false;
+    QTimer poll;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!unitRunning) return;
+        if (++polls > 4000) QTest::mouseClick(w.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        if (waitSeenAt == 0 && !waitLabel->text().isEmpty()) waitSeenAt = frameCount;
+        // Frames go on while it waits; then the pilot's key.
+        if (waitSeenAt && !pressedAt && frameCount > waitSeenAt + 30) {
+            EXPECT_EQ(waitLabel->text(), "Waiting for soft key 5 (F5)");
+            EXPECT_TRUE(w.findChild<QLabel*>("PlayLabel")->text().endsWith("waiting"));
+            picture = w.grab();
+            QTest::mouseClick(w.findChild<QWidget*>("Image7"), Qt::LeftButton);
+            pressedAt = frameCount;
+        }
+        if (pressedAt && !stopped && frameCount > pressedAt + 10) {
+            EXPECT_TRUE(waitLabel->text().isEmpty());
+            EXPECT_TRUE(pane->toPlainText().contains("Acknowledged"));
+            QTest::mouseClick(w.findChild<QPushButton*>("StopPlayButton"), Qt::LeftButton);
+            stopped = true;
+            EXPECT_FALSE(w.playing());
+            EXPECT_TRUE(unitRunning);  // the unit is the pilot's now
+            QTest::mouseClick(w.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        }
+    });
+    poll.start(5);
+    for (int i = 0; i < 4000 && !stopped; i++) QTest::qWait(5);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(w.StatusBar1->currentMessage(), "Script stopped");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save("window-lesson.png", "PNG"));
+    if (std::getenv("EFIS_WRITE_SCREENS")) {
+        EXPECT_TRUE(picture.save(EFIS_SOURCE_DIR "/docs/screens/window-lesson.png", "PNG"));
+    }
 }
 
 }  // namespace

@@ -382,18 +382,7 @@ bool splitCardWords(const std::string& line, std::vector<std::string>& words) {
 
 // Reads a whole file; nullptr when done, else the reason.
 const char* readHostFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot read it";
-    bytes.clear();
-    uint8_t chunk[4096];
-    const char* error = nullptr;
-    for (size_t n; !error && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
-        if (bytes.size() + n > cardCommandFileLimit) error = "larger than 16 MB";
-        else bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (!error && std::ferror(f)) error = "cannot read it";
-    std::fclose(f);
-    return error;
+    return readBoundedFile(path, bytes, cardCommandFileLimit, "larger than 16 MB");
 }
 
 // card put HOSTFILE CARDPATH: the host file's bytes become the card file; no folder is made.

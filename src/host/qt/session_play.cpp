@@ -383,7 +383,10 @@ bool TfrmMain::playCommand(const std::vector<std::string>& w, const std::string&
             play.waitKey = w.size() == 3 ? keyCodeByName(w[2].c_str()) : 0;
             if (!play.waitKey) return playFail("usage: wait-for key 1..8|soft1..soft5|push|plus|minus");
             play.waitKeyPresses = hostKeyPresses[play.waitKey];
-            what = QString("the key %1").arg(keyName(play.waitKey));
+            static const char* const keys[9] = {"", "soft key 1 (F1)", "soft key 2 (F2)", "soft key 3 (F3)",
+                                                "soft key 4 (F4)", "soft key 5 (F5)", "a push on the knob (Enter)",
+                                                "the knob turned clockwise (+)", "the knob turned anticlockwise (-)"};
+            what = keys[play.waitKey];
         } else {
             play.waitName = w[1] == "page" ? "currentPage" : w[1];
             play.waitValue = restOfLine(line, 2);
