@@ -110,6 +110,44 @@ TEST(Headless, FailuresAndMalformedLines) {
     EXPECT_EQ(runHeadlessScript("/nonexistent/script", dir.c_str()), 2);
 }
 
+// The commands of recordings and lessons, and scripts from elsewhere: each error names its line.
+TEST(Headless, RecordingAndLessonLines) {
+    std::string dir = testDir();
+    std::string tooManyBytes;  // one more than a line may carry
+    for (int i = 0; i < 4097; i++) tooManyBytes += " 41";
+    struct Case {
+        std::string text;
+        int32_t code;
+        const char* message;  // on standard error (or, for say, standard output)
+    } cases[] = {
+        {"serial-hex 24 47 0D 0A\n", 0, ""},
+        {"serial-hex\n", 2, ":1: usage: serial-hex HEX..."},
+        {"serial-hex 4G\n", 2, ":1: usage: serial-hex"},
+        {"serial-hex 247\n", 2, ":1: usage: serial-hex"},
+        {"serial-hex" + tooManyBytes + "\n", 2, ":1: usage: serial-hex"},
+        {"say  Push the knob.  \n", 0, "say: Push the knob."},
+        {"power on\npress soft1 3\nwait-for key soft5\nexpect displayPage 1\n", 0, ""},
+        {"power on\npress soft1 3\nwait-for page mainScreenPage\nwait-for displayPage 0\n", 0, ""},
+        {"power on\npress soft1 3\nwait-for page gotoNearestPage\n", 1,
+         ":3: wait-for currentPage: got 'mainScreenPage', want 'gotoNearestPage'"},
+        {"\nwait-for displayPage\n", 2, ":2: usage: wait-for"},
+        {"wait-for key soft9\n", 2, ":1: usage: wait-for"},
+        {"wait-for noSuchName 1\n", 2, ":1: wait-for: unknown name 'noSuchName'"},
+        {"\x01\xfe\x7f junk\n", 2, ":1: unknown command '\\x01\\xfe\\x7f'"},
+        {"say " + std::string(70000, 'x') + "\n", 2, "line 1: longer than 65536 characters"},
+        {"frames 100000001\n", 2, ":1: usage: frames N"},
+    };
+    for (const Case& c : cases) {
+        std::string script = writeScript("efis_lesson.script", c.text);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int32_t code = runHeadlessScript(script.c_str(), dir.c_str());
+        std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code) << c.text.substr(0, 60);
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.text.substr(0, 60) << " gave " << out.substr(0, 200);
+    }
+}
+
 TEST(Headless, SettingPressAndPageNames) {
     std::string dir = testDir();
     std::string script = writeScript("efis_setting.script",

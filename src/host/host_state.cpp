@@ -8,6 +8,8 @@
 #include "platform/card_files.h"
 #include "platform/host_flags.h"
 #include "platform/state_registry.h"
+#include "records/fuel_arrangement.h"
+#include "records/records.h"
 #include "ui/kit/page.h"
 
 void registerHostState() {
@@ -74,4 +76,14 @@ void registerAllState() {
     registerEfisState();
     registerRecordsPagesState();
     registerUiState();
+}
+
+bool writeScriptSetting(const char* name, const char* value, char* error, size_t errorSize) {
+    if (!writeState(name, value, error, errorSize)) return false;
+    StateEntry e;
+    resolveState(name, e);
+    const char* at = static_cast<const char*>(e.address);
+    const char* settings = reinterpret_cast<const char*>(&unitSettings);
+    if (at >= settings && at < settings + sizeof unitSettings) deriveFuelArrangement();
+    return true;
 }

@@ -1,5 +1,6 @@
 // The unit's keys as the host window offers them: soft keys 1-5, the knob push and its two turns.
-// Each handler goes through keyClick, so a click while a key is pending is dropped.
+// Each handler goes through keyClick, so a click while a key is pending is dropped; a session
+// being recorded writes each key as the unit took it.
 #pragma once
 #include "platform/keys.h"
 

@@ -8,7 +8,7 @@
 const char* hostUsage =
     "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] "
     "[--encoder-port DEVICE [--encoder-baud N]] [--reset-window] [--developer] "
-    "[--headless --script FILE] [--help]\n";
+    "[--record FILE [--force]] [--play FILE] [--headless --script FILE] [--help]\n";
 
 const char* hostHelp =
     "usage: efis-sim [OPTIONS]\n"
@@ -20,6 +20,9 @@ const char* hostHelp =
     "  --encoder-baud N    the encoder port's rate (default: the rate of the protocol set, 1200 to 9600)\n"
     "  --reset-window      forgets the remembered scale, window position, GPS port and sensor-panel tab\n"
     "  --developer         shows the developer buttons (navigation-data diagnostics, icon bytes) beside Memo1\n"
+    "  --record FILE       records the session into FILE, a script the headless host replays\n"
+    "  --force             lets --record replace an existing file\n"
+    "  --play FILE         plays the script FILE (a recording or a lesson) in the window from the start\n"
     "  --headless          runs the unit without a window, driven by the script of --script\n"
     "  --script FILE       the script the headless host runs\n"
     "  --help              shows this list and exits\n";
@@ -79,6 +82,17 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
                 error = "--encoder-port needs a device name";
                 return false;
             }
+        } else if (arg == "--record" || arg == "--play") {
+            std::string& path = arg == "--record" ? options.record : options.play;
+            if (!value(path)) return false;
+            if (path.empty()) {
+                error = arg + " needs a file name";
+                return false;
+            }
+            // Taken where the program was started, before it enters the card folder.
+            path = (std::filesystem::path(options.baseDir) / path).lexically_normal().string();
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg == "--encoder-baud") {
             if (!number(50, maxEncoderBaud, options.encoderBaud)) return false;
         } else if (arg == "--fps") {
@@ -89,6 +103,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             error = "unknown option " + arg;
             return false;
         }
+    }
+    if (!options.record.empty() && options.record == options.play) {
+        error = "--record " + options.record + ": is the script to play";
+        return false;
     }
     if (options.headless && options.script.empty() && !options.help) {
         error = "--headless needs --script FILE";

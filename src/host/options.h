@@ -20,6 +20,9 @@ struct HostOptions {
     std::string gpsPort;         // --gps-port DEVICE; empty when not given: the remembered one, else the default
     std::string encoderPort;     // --encoder-port DEVICE: where the altitude encoder's lines go; empty: nowhere
     int32_t encoderBaud = 0;     // --encoder-baud N: the encoder port's rate; 0: the rate of the protocol set
+    std::string record;          // --record FILE: the session is recorded there (an absolute path)
+    bool force = false;          // --force: --record may replace an existing file
+    std::string play;            // --play FILE: the window plays this script from the start (absolute)
     std::string baseDir;         // where the program was started: relative script paths resolve here
 };
 

@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    // The window asks before it replaces a file; the command line refuses unless told.
+    std::error_code ec;
+    if (!options.headless && !options.record.empty() && !options.force && std::filesystem::exists(options.record, ec)) {
+        std::fprintf(stderr, "efis-sim: --record %s: the file exists (replace it with --force)\n", options.record.c_str());
+        return 2;
+    }
     if (options.headless) return runHeadlessScript(scriptPath.c_str(), options.baseDir.c_str(),
                              options.encoderPort.empty() ? nullptr : options.encoderPort.c_str());
 

@@ -17,9 +17,11 @@
 #include "host/controls.h"
 #include "host/gps_link.h"
 #include "host/gps_sim.h"
+#include "host/gps_sim_command.h"
 #include "host/headless/png_writer.h"
 #include "host/host_state.h"
 #include "host/keys.h"
+#include "host/script_text.h"
 #include "host/nav_diagnostics.h"
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
@@ -31,7 +33,6 @@
 #include "platform/card_files.h"
 #include "platform/platform.h"
 #include "platform/state_registry.h"
-#include "records/fuel_arrangement.h"
 #include "records/records.h"
 #include "ui/kit/setup_toolkit.h"
 
@@ -140,47 +141,6 @@ std::string resolvePath(const std::string& name) {
     return script.baseDir + "/" + name;
 }
 
-bool parseInt(const std::string& text, int64_t& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    long long v = std::strtoll(text.c_str(), &end, 10);
-    if (*end != 0) return false;
-    out = v;
-    return true;
-}
-
-// "2026-05-01T12:30:00Z" into seconds since 1970.
-bool parseClock(const std::string& text, int64_t& seconds) {
-    int y, mo, d, h, mi, s;
-    char z = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 || z != 'Z')
-        return false;
-    if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return false;
-    // Days from civil date (proleptic Gregorian).
-    int64_t yy = y - (mo <= 2);
-    int64_t era = yy / 400;
-    int64_t yoe = yy - era * 400;
-    int64_t doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    int64_t days = era * 146097 + doe - 719468;
-    seconds = days * 86400 + h * 3600 + mi * 60 + s;
-    return true;
-}
-
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
-        if (i >= line.size() || line[i] == '#') break;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') j++;
-        words.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return words;
-}
-
 bool lookupValue(const std::string& name, std::string& value) {
     if (name == "encoderLine" || name == "encoderLineHex") {  // the line's bytes, escaped or in hex
         value.clear();
@@ -226,29 +186,6 @@ bool lookupValue(const std::string& name, std::string& value) {
         return true;
     }
     return false;
-}
-
-// A text with each run of blanks as one space, without blanks at its ends: an expect's words
-// are joined by single spaces, while a row drawn on the screen may space its columns wider.
-std::string foldBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    if (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-bool sameValue(const std::string& got, const std::string& want) {
-    if (got == want || foldBlanks(got) == want) return true;
-    char* e1 = nullptr;
-    char* e2 = nullptr;
-    double a = std::strtod(got.c_str(), &e1), b = std::strtod(want.c_str(), &e2);
-    return !got.empty() && !want.empty() && *e1 == 0 && *e2 == 0 && a == b;
 }
 
 using Command = bool (*)(const std::vector<std::string>& words);
@@ -341,20 +278,6 @@ bool cmdSerialText(const std::vector<std::string>& w) {
     return true;
 }
 
-// The rest of a script line after its first n words, without the blanks around it.
-std::string restOfLine(size_t n) {
-    const std::string& line = script.lines[script.next - 1];
-    size_t i = 0;
-    for (size_t w = 0; w < n; w++) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') i++;
-    }
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
-    size_t end = line.size();
-    while (end > i && (line[end - 1] == '\r' || line[end - 1] == ' ' || line[end - 1] == '\t')) end--;
-    return line.substr(i, end - i);
-}
-
 // press KEY [N]: the key, then one frame; N times.
 bool cmdPress(const std::vector<std::string>& w) {
     int64_t n = 1;
@@ -372,15 +295,9 @@ bool cmdPress(const std::vector<std::string>& w) {
 // setting NAME VALUE: writes named state as a recalled settings image or a sensor link would.
 bool cmdSetting(const std::vector<std::string>& w) {
     if (w.size() < 3) return fail(2, "usage: setting NAME VALUE");
-    std::string value = restOfLine(2);
+    std::string value = restOfLine(script.lines[script.next - 1], 2);
     char error[160];
-    if (!writeState(w[1].c_str(), value.c_str(), error, sizeof error)) return fail(2, "setting: %s", error);
-    // A settings field changed: what leaving a setup page derives from the settings follows.
-    StateEntry e;
-    resolveState(w[1].c_str(), e);
-    const char* at = static_cast<const char*>(e.address);
-    const char* settings = reinterpret_cast<const char*>(&unitSettings);
-    if (at >= settings && at < settings + sizeof unitSettings) deriveFuelArrangement();
+    if (!writeScriptSetting(w[1].c_str(), value.c_str(), error, sizeof error)) return fail(2, "setting: %s", error);
     return true;
 }
 
@@ -465,18 +382,7 @@ bool splitCardWords(const std::string& line, std::vector<std::string>& words) {
 
 // Reads a whole file; nullptr when done, else the reason.
 const char* readHostFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return "cannot read it";
-    bytes.clear();
-    uint8_t chunk[4096];
-    const char* error = nullptr;
-    for (size_t n; !error && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
-        if (bytes.size() + n > cardCommandFileLimit) error = "larger than 16 MB";
-        else bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    if (!error && std::ferror(f)) error = "cannot read it";
-    std::fclose(f);
-    return error;
+    return readBoundedFile(path, bytes, cardCommandFileLimit, "larger than 16 MB");
 }
 
 // card put HOSTFILE CARDPATH: the host file's bytes become the card file; no folder is made.
@@ -577,71 +483,12 @@ void sendDownSerialLine(const char* bytes, size_t count, void*) {
     for (size_t i = 0; i < count; i++) host->serialLine.push_back((uint8_t)bytes[i]);
 }
 
-bool parseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == 0 && std::isfinite(out);
-}
-
-// gps-sim route CARDPATH | gpx FILE | circuit LAT LON RADIUS_NM [speed KT] [alt FT] [climb FPM]
-//   [rate 1|5] [glonass]; gps-sim fault fix-lost|2d|silent SECONDS; gps-sim pause|resume|stop.
-// The receiver starts at the script's clock and runs on its ticks: tick 20 is one epoch.
+// gps-sim ...: the simulated receiver, started at the script's clock; its bytes go down the
+// serial line on the script's ticks (tick 20 is one epoch).
 bool cmdGpsSim(const std::vector<std::string>& w) {
-    const char* usage =
-        "usage: gps-sim route CARDPATH|gpx FILE|circuit LAT LON RADIUS_NM [speed KT] [alt FT] [climb FPM] "
-        "[rate 1|5] [glonass]; gps-sim fault fix-lost|2d|silent SECONDS; gps-sim pause|resume|stop";
-    if (w.size() < 2) return fail(2, usage);
-    const std::string& what = w[1];
-    if (w.size() == 2 && (what == "stop" || what == "pause" || what == "resume")) {
-        if (what == "stop") gpsSimStop();
-        else gpsSimPause(what == "pause");
-        return true;
-    }
-    if (what == "fault") {
-        double seconds;
-        if (w.size() != 4 || !parseNumber(w[3], seconds) || seconds <= 0 || seconds > 1e6) return fail(2, usage);
-        GpsSimFault fault;
-        if (w[2] == "fix-lost") fault = GpsSimFault::fixLost;
-        else if (w[2] == "2d") fault = GpsSimFault::fix2d;
-        else if (w[2] == "silent") fault = GpsSimFault::silent;
-        else return fail(2, usage);
-        gpsSimAddFault(fault, gpsSimClockMs, (int64_t)(seconds * 1000));
-        return true;
-    }
-    size_t first = what == "circuit" ? 5 : 3;  // the first option word
-    if ((what != "route" && what != "gpx" && what != "circuit") || w.size() < first) return fail(2, usage);
-    GpsSimOptions options;
-    options.startUtc = host->clockMs / 1000;
-    for (size_t i = first; i < w.size(); i++) {
-        double v;
-        if (w[i] == "glonass") options.glonass = 1;
-        else if (i + 1 >= w.size() || !parseNumber(w[i + 1], v)) return fail(2, usage);
-        else if (w[i] == "speed") options.speedKnots = v, i++;
-        else if (w[i] == "alt") options.altitudeFeet = v, i++;
-        else if (w[i] == "climb") options.climbFpm = v, i++;
-        else if (w[i] == "rate") options.epochsPerSecond = (int32_t)v, i++;
-        else return fail(2, usage);
-    }
-    const char* error = nullptr;
-    std::vector<GpsSimPoint> points;
-    if (what == "circuit") {
-        double lat, lon, radius;
-        if (!parseNumber(w[2], lat) || !parseNumber(w[3], lon) || !parseNumber(w[4], radius)) return fail(2, usage);
-        error = gpsSimStartCircuit(lat, lon, radius, options);
-    } else if (what == "route") {
-        FILE* f = cardOpen(w[2].c_str());
-        if (!f) return fail(1, "gps-sim: %s: %s", w[2].c_str(), cardErrorText(cardLastResult));
-        error = readRoutePoints(f, points);
-        std::fclose(f);
-    } else {
-        std::vector<uint8_t> bytes;
-        std::string path = resolvePath(w[2]);
-        if (const char* e = readHostFile(path, bytes)) return fail(1, "gps-sim: %s: %s", path.c_str(), e);
-        static char reason[160];
-        error = readGpxPoints((const char*)bytes.data(), bytes.size(), points, reason, sizeof reason);
-    }
-    if (!error && what != "circuit") error = gpsSimStartPlan(points.data(), (int32_t)points.size(), options);
-    if (error) return fail(1, "gps-sim: %s: %s", w[2].c_str(), error);
+    std::string error;
+    int32_t code = gpsSimCommand(w, host->clockMs / 1000, script.baseDir, error);
+    if (code != 0) return fail(code, "%s", error.c_str());
     return true;
 }
 
@@ -684,6 +531,44 @@ bool cmdMemo(const std::vector<std::string>& w) {
     return true;
 }
 
+// serial-hex HEX...: bytes as the GPS input received them, CR and LF included; they reach the
+// port at once and the receive event takes them, as in the frame the recording saw them.
+bool cmdSerialHex(const std::vector<std::string>& w) {
+    std::vector<uint8_t> bytes;
+    if (!parseHexBytes(w, 1, bytes)) return fail(2, "usage: serial-hex HEX... (two hex digits a byte, at most 4096 bytes)");
+    host->serialBytes.insert(host->serialBytes.end(), bytes.begin(), bytes.end());
+    ComPort1RxChar();
+    return true;
+}
+
+// say TEXT: a lesson's words; the window shows them in its lesson pane.
+bool cmdSay(const std::vector<std::string>&) {
+    std::printf("say: %s\n", restOfLine(script.lines[script.next - 1], 1).c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+// wait-for key NAME | page NAME | NAME VALUE: the window waits for the pilot; here the key is
+// pressed (then one frame), and a page or value must hold already, as an expect.
+bool cmdWaitFor(const std::vector<std::string>& w) {
+    const char* usage = "usage: wait-for key NAME | wait-for page NAME | wait-for NAME VALUE";
+    if (w.size() < 3) return fail(2, usage);
+    if (w[1] == "key") {
+        uint8_t code = w.size() == 3 ? keyCodeByName(w[2].c_str()) : 0;
+        if (code == 0) return fail(2, usage);
+        keyClick(code);
+        if (unitRunning) script.framesLeft = 1;
+        return true;
+    }
+    std::string name = w[1] == "page" ? "currentPage" : w[1];
+    std::string want = restOfLine(script.lines[script.next - 1], 2);
+    std::string got;
+    if (!lookupValue(name, got)) return fail(2, "wait-for: unknown name '%s'", name.c_str());
+    if (!sameValue(got, want))
+        return fail(1, "wait-for %s: got '%s', want '%s'", name.c_str(), got.c_str(), want.c_str());
+    return true;
+}
+
 struct CommandEntry {
     const char* name;
     Command run;
@@ -698,6 +583,7 @@ const CommandEntry commands[] = {
     {"card", cmdCard},     {"open", cmdOpen},
     {"gps-sim", cmdGpsSim}, {"servo", cmdServo}, {"click", cmdClick},
     {"memo", cmdMemo},
+    {"serial-hex", cmdSerialHex}, {"say", cmdSay}, {"wait-for", cmdWaitFor},
 };
 
 // Runs script lines until one asks for frames, the unit is switched off, or the script ends.
@@ -714,7 +600,7 @@ void runLines() {
         for (const CommandEntry& c : commands)
             if (words[0] == c.name) found = &c;
         if (!found) {
-            fail(2, "unknown command '%s'", words[0].c_str());
+            fail(2, "unknown command '%s'", shownWord(words[0]).c_str());
             break;
         }
         bool wasRunning = unitRunning;
@@ -755,22 +641,11 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir, const cha
     gpsSimStop();
     script.scriptName = scriptPath;
     script.baseDir = baseDir;
-    FILE* f = std::fopen(scriptPath, "r");
-    if (!f) {
-        std::fprintf(stderr, "%s: cannot open the script\n", scriptPath);
+    std::string reason;
+    if (!readScriptLines(scriptPath, script.lines, reason)) {
+        std::fprintf(stderr, "%s: %s\n", scriptPath, reason.c_str());
         return 2;
     }
-    std::string line;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        if (c == '\n') {
-            script.lines.push_back(line);
-            line.clear();
-        } else {
-            line += (char)c;
-        }
-    }
-    if (!line.empty()) script.lines.push_back(line);
-    std::fclose(f);
 
     static HeadlessPlatform headless;
     headless = HeadlessPlatform();

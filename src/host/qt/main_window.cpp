@@ -45,6 +45,7 @@
 #include "host/keys.h"
 #include "host/nav_diagnostics.h"
 #include "host/presenter.h"
+#include "host/session_recorder.h"
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
@@ -330,9 +331,14 @@ void TfrmMain::buildSensorPanel(QWidget* const* sheet) {
         }
     }
 
-    // Only now may a position change reach the unit.
+    // Only now may a position change reach the unit; a recording notes each change first.
     for (int32_t i = 0; i < hostControlCount; i++) {
         const HostControl& hc = hostControls[i];
+        std::string name = hc.name;
+        if (auto* box = qobject_cast<QCheckBox*>(control(hc.name)))
+            connect(box, &QCheckBox::toggled, this, [name](bool on) { recordLine("check " + name + (on ? " on" : " off")); });
+        if (auto* bar = qobject_cast<QScrollBar*>(control(hc.name)))
+            connect(bar, &QScrollBar::valueChanged, this, [name](int v) { recordLine("set " + name + " " + std::to_string(v)); });
         if (hc.kind != ControlKind::ScrollBar || !hc.onChange) continue;
         QScrollBar* bar = qobject_cast<QScrollBar*>(control(hc.name));
         if (!bar) continue;
@@ -348,6 +354,8 @@ void TfrmMain::buildMenus() {
     picture->setObjectName("SavePictureAction");
     picture->setShortcut(QKeySequence::Save);
     connect(picture, &QAction::triggered, this, [this] { askForScreenPicture(); });
+    file->addSeparator();
+    buildSessionMenu(file);
     file->addSeparator();
     QAction* exitAction = file->addAction("&Exit");
     connect(exitAction, &QAction::triggered, this, [this] {
@@ -449,11 +457,17 @@ void TfrmMain::buildFace(QWidget* parent) {
     QPushButton* on = new QPushButton("&On", parent);
     on->setObjectName("Button1");
     place(on, {344, 16, 75, 25}, font().pointSizeF());
-    connect(on, &QPushButton::clicked, this, [] { Button1Click(); });
+    connect(on, &QPushButton::clicked, this, [] {
+        if (!unitRunning) recordLine("power on");
+        Button1Click();
+    });
     QPushButton* off = new QPushButton("&Off", parent);
     off->setObjectName("Button2");
     place(off, {440, 16, 75, 25}, font().pointSizeF());
-    connect(off, &QPushButton::clicked, this, [] { Button2Click(); });
+    connect(off, &QPushButton::clicked, this, [] {
+        recordLine("power off");
+        Button2Click();
+    });
 
     Shape1 = new AlarmLamp(parent);
     Shape1->setObjectName("Shape1");
@@ -480,13 +494,14 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
 
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName("PageControl1");
-    const char* sheets[4] = {"AHRS&&Compass", "Flight Instruments/GPS", "EMS", "GPS"};
-    QWidget* sheet[4];
-    for (int i = 0; i < 4; i++) {
+    const char* sheets[5] = {"AHRS&&Compass", "Flight Instruments/GPS", "EMS", "GPS", "Lesson"};
+    QWidget* sheet[5];
+    for (int i = 0; i < 5; i++) {
         sheet[i] = new QWidget();
         PageControl1->addTab(sheet[i], sheets[i]);
     }
     buildSensorPanel(sheet);
+    buildLessonSheet(sheet[4]);
     // The unit's two serial outputs, each in a text window under its caption.
     struct TextWindowPlace {
         QPlainTextEdit** memo;
@@ -545,10 +560,7 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
     }
 
     // The simulated receiver runs on the unit's ticks, like everything the tick counts.
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Timer1Timer();
-        simulatedReceiverTick();
-    });
+    connect(&Timer1, &QTimer::timeout, this, [this] { unitTick(); });
     Timer1.start(tickPeriodMs);
 
     startPacing(pacer, options.fps);
@@ -564,12 +576,15 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
     showSimulatedReceiver();
 
     startupScreenClockMs = monotonicMs;
+    if (!options.record.empty()) startSessionRecording(QString::fromStdString(options.record), true);
+    if (!options.play.empty()) startPlaying(QString::fromStdString(options.play));
     // The unit's keys from whatever widget of this window has the focus: they are taken before it.
     qApp->installEventFilter(this);
     platform = this;
 }
 
 TfrmMain::~TfrmMain() {
+    stopRecording();
     if (platform == this) platform = nullptr;
     if (startupScreenClockMs == monotonicMs) startupScreenClockMs = nullptr;
 }
@@ -625,7 +640,9 @@ void TfrmMain::setScale(int32_t n) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    stopPlaying();
     FormClose();
+    stopSessionRecording();
     rememberWindow();
     event->accept();
 }
@@ -671,6 +688,16 @@ void TfrmMain::processHostEvents() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     pacingTimer.stop();
+    // The script's lines after the pilot's events of this frame, both before the boundary that
+    // a recording counts.
+    playFrameBoundary();
+    recordFrameBoundary();
+}
+
+void TfrmMain::useSessionClock(bool on) {
+    if (on && sessionClockMs < 0) sessionClockMs = QDateTime::currentSecsSinceEpoch() * 1000;
+    if (!on) sessionClockMs = -1;
+    startupScreenClockMs = on ? nullptr : monotonicMs;
 }
 
 void TfrmMain::showFrameRate() {
@@ -741,7 +768,9 @@ void TfrmMain::setLabel(const char* name, const char* text) {
         label->setText(QString::fromLatin1(text));
 }
 
-int64_t TfrmMain::utcNow() { return QDateTime::currentSecsSinceEpoch(); }
+int64_t TfrmMain::utcNow() {
+    return sessionClockMs >= 0 ? sessionClockMs / 1000 : QDateTime::currentSecsSinceEpoch();
+}
 
 bool TfrmMain::serialOpen() { return ComPort1->open(QIODevice::ReadOnly); }
 
@@ -760,10 +789,12 @@ int32_t TfrmMain::serialRead(uint8_t* buffer, int32_t maxBytes) {
         int32_t n = std::min<int32_t>(maxBytes, (int32_t)simArrived.size());
         std::memcpy(buffer, simArrived.constData(), (size_t)n);
         simArrived.remove(0, n);
+        recordSerialBytes(buffer, n);
         return n;
     }
     if (!ComPort1->isOpen()) return 0;
     qint64 n = ComPort1->read(reinterpret_cast<char*>(buffer), maxBytes);
+    if (n > 0) recordSerialBytes(buffer, (int32_t)n);
     return n < 0 ? 0 : (int32_t)n;
 }
 
@@ -989,7 +1020,11 @@ void TfrmMain::buildSimulatedReceiver(QWidget* sheet) {
         b->setToolTip("For 30 seconds");
         b->setGeometry(f.x, 88, 74, 26);
         GpsSimFault fault = f.fault;
-        connect(b, &QPushButton::clicked, this, [fault] { gpsSimAddFault(fault, gpsSimClockMs, 30000); });
+        connect(b, &QPushButton::clicked, this, [fault, name = std::string(f.name)] {
+            // Its bytes are recorded as they reach the unit; the fault is noted for the reader.
+            recordLine("# simulated receiver fault " + name + " for 30 seconds");
+            gpsSimAddFault(fault, gpsSimClockMs, 30000);
+        });
     }
 }
 
@@ -1038,6 +1073,8 @@ void TfrmMain::startSimulatedReceiver() {
     }
     simLine.clear();
     simLineBudget = 0;
+    // A recording holds the receiver's bytes as they reach the unit; the start is noted for the reader.
+    recordLine("# simulated receiver started: " + plan.toStdString());
     showSimulatedReceiver();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <string>
 #include <vector>
 
 #include "gfx/primitives.h"
@@ -17,6 +18,7 @@ class QAction;
 class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QSerialPort;
 class QStatusBar;
 class QTabWidget;
@@ -91,6 +93,22 @@ class TfrmMain : public QMainWindow, public Platform {
     QLabel* SimGpsLabel = nullptr;  // the simulated receiver's position and leg, in the status bar
     QLabel* FrameRateLabel;  // frames per second and the frame loop's CPU load, in the status bar
     QTimer Timer1;
+    QPlainTextEdit* LessonPane = nullptr;  // a lesson's say texts, on the Lesson sheet
+    QLabel* LessonWaitLabel = nullptr;     // what the lesson waits for, under its texts
+    QLabel* PlayLabel = nullptr;           // the script being played: its name, line and progress
+    QPushButton* StopPlayButton = nullptr; // ends the script at once
+    QLabel* RecordLabel = nullptr;         // the file being recorded into
+
+    // Record: every input from now on into path (see host/session_recorder.h); an existing file
+    // is replaced only with replace. False with the reason in the status bar.
+    bool startSessionRecording(const QString& path, bool replace);
+    void stopSessionRecording();
+    // Play: runs the script at the window's frame pace from now on; false with the reason in the
+    // status bar when it cannot be read.
+    bool startPlaying(const QString& path);
+    // Ends the script at once (reason, when given, in the status bar); the window's timer resumes.
+    void stopPlaying(const QString& reason = QString());
+    bool playing() const { return play.active; }
 
     // The unit, bezel, keys and screen, shown scale (1..maxScale) times larger; the window keeps
     // its fixed size at each.
@@ -110,6 +128,17 @@ class TfrmMain : public QMainWindow, public Platform {
 
   private:
     void buildMenus();
+    void buildSessionMenu(class QMenu* file);
+    void buildLessonSheet(QWidget* sheet);
+    void unitTick();                 // one tick of the unit's time: timer, clock, receiver
+    void playFrameBoundary();        // the script's part of a frame boundary
+    void runPlayLines();             // runs lines until one asks for frames or a wait
+    bool playCommand(const std::vector<std::string>& words, const std::string& line);
+    bool playFail(const QString& reason);
+    bool waitSatisfied();
+    void endWait();
+    void showPlayStatus();
+    void useSessionClock(bool on);   // the unit's time from ticks (recording, playing) or the wall
     void buildFace(QWidget* client);
     void restoreSettings();
     void rememberWindow();
@@ -163,6 +192,24 @@ class TfrmMain : public QMainWindow, public Platform {
     QByteArray simLine;
     QByteArray simArrived;
     double simLineBudget = 0;  // bytes the line may carry and has not yet, at the port's rate
+    // The script being played, run like the headless host runs it.
+    struct Play {
+        bool active = false;
+        std::vector<std::string> lines;
+        QString name;                // the file's name, for the status line
+        size_t next = 0;             // index of the next line to run
+        int32_t framesLeft = 0;      // frames still to run before the next line
+        int32_t pressesLeft = 0;     // presses of pressKey still to come, each followed by a frame
+        uint8_t pressKey = 0;
+        bool waiting = false;        // a wait-for holds the script
+        uint8_t waitKey = 0;         // wait-for key: its code, and its presses when the wait began
+        uint32_t waitKeyPresses = 0;
+        std::string waitName, waitValue;  // wait-for page / NAME VALUE
+        QByteArray line;             // bytes on their way down the serial line (serial-text, gps-sim)
+    } play;
+    QTimer playTimer;                // runs the script's lines while the unit is off
+    int playDepth = 0;               // runPlayLines calls on the stack ("power on" runs frames inside one)
+    int64_t sessionClockMs = -1;     // the unit's clock while recording or playing; -1 the wall clock
     int wheelTurn = 0;       // wheel angle not yet turned into a knob step, in eighths of a degree
 };
 
