@@ -23,7 +23,6 @@ enum : uint8_t { dualFlow = 0, differentialFlow = 1 };  // any other dualFlowMod
 enum : uint8_t { ecuUlPower = 2 };
 
 static constexpr int64_t injectorFullDuty = 1000;
-static constexpr uint64_t flowPerPeriod = 360000000;  // tenths per hour over the measurement period
 
 bool fuelInGallons() { return fuelUnitIndex() % 2 == 1; }
 static bool gallons() { return fuelInGallons(); }

@@ -19,6 +19,8 @@ extern int32_t fuelUsedUnits2;    // fuelTotal2 in level units at the last fuel 
 
 constexpr uint32_t flowPeriodPowerOn = 10000;  // the period the unit measures with: inputs are pulses per second
 constexpr uint8_t fuelStepSlowBlocks = 4;       // slow blocks of flow one fuel step counts
+// Tenths per hour over the measurement period: a flow is flowPerPeriod / flowPeriod x input / K'.
+constexpr uint64_t flowPerPeriod = 360000000;
 
 // The tick's slow block: every fourth one marks a fuel step for the next frame.
 void countFuelTime();

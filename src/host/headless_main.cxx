@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     return runHeadlessScript(scriptPath.c_str(), options.baseDir.c_str(),
-                             options.encoderPort.empty() ? nullptr : options.encoderPort.c_str());
+                             options.encoderPort.empty() ? nullptr : options.encoderPort.c_str(),
+                             options.simListen.empty() ? nullptr : options.simListen.c_str());
 }

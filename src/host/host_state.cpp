@@ -3,6 +3,7 @@
 
 #include "host/gps_sim.h"
 #include "host/sensor_panel.h"
+#include "host/sim_link.h"
 #include "host/tick.h"
 #include "host/unit.h"
 #include "platform/card_files.h"
@@ -27,6 +28,11 @@ void registerHostState() {
     registerValue("gpsSimFixMode", gpsSimFixMode);
     registerValue("gpsSimLeg", gpsSimLeg);
     registerValue("gpsSimPointCount", gpsSimPointCount);
+    registerValue("simLinkActive", simLinkActive);
+    registerValue("simLinkRate", simLinkRate);
+    registerValue("simLinkPackets", simLinkPackets);
+    registerValue("simLinkIgnored", simLinkIgnored);
+    registerValue("simLinkLost", simLinkLost);
     registerValue("powerOffRequest", powerOffRequest);
     registerValue("unitRunning", unitRunning);
     registerValue("frameCount", frameCount);

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/sim_link.h"
+
 const char* hostUsage =
     "usage: efis-sim [--card DIR] [--fps N] [--scale N] [--gps-port DEVICE] "
-    "[--encoder-port DEVICE [--encoder-baud N]] [--reset-window] [--developer] "
+    "[--encoder-port DEVICE [--encoder-baud N]] [--sim-listen ADDR:PORT] [--reset-window] [--developer] "
     "[--record FILE [--force]] [--play FILE] [--headless --script FILE] [--help]\n";
 
 const char* hostHelp =
@@ -18,6 +20,7 @@ const char* hostHelp =
     "  --gps-port DEVICE   serial device of the GPS receiver (default: the last connected, else /dev/ttyUSB0)\n"
     "  --encoder-port DEVICE  serial device (or, headless, file) the altitude encoder's lines are written to\n"
     "  --encoder-baud N    the encoder port's rate (default: the rate of the protocol set, 1200 to 9600)\n"
+    "  --sim-listen ADDR:PORT  listens for FlightGear there (the window's default 127.0.0.1:5500; 0.0.0.0 any computer)\n"
     "  --reset-window      forgets the remembered scale, window position, GPS port and sensor-panel tab\n"
     "  --developer         shows the developer buttons (navigation-data diagnostics, icon bytes) beside Memo1\n"
     "  --record FILE       records the session into FILE, a script the headless host replays\n"
@@ -93,6 +96,14 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             path = (std::filesystem::path(options.baseDir) / path).lexically_normal().string();
         } else if (arg == "--force") {
             options.force = true;
+        } else if (arg == "--sim-listen") {
+            if (!value(options.simListen)) return false;
+            char address[16];
+            uint16_t port;
+            if (!parseSimListen(options.simListen.c_str(), address, sizeof address, port)) {
+                error = "--sim-listen " + options.simListen + ": needs ADDR:PORT, an IPv4 address and a port 1 to 65535";
+                return false;
+            }
         } else if (arg == "--encoder-baud") {
             if (!number(50, maxEncoderBaud, options.encoderBaud)) return false;
         } else if (arg == "--fps") {

@@ -23,6 +23,7 @@ struct HostOptions {
     std::string record;          // --record FILE: the session is recorded there (an absolute path)
     bool force = false;          // --force: --record may replace an existing file
     std::string play;            // --play FILE: the window plays this script from the start (absolute)
+    std::string simListen;       // --sim-listen ADDR:PORT: the flight-simulator link listens there; empty: not given
     std::string baseDir;         // where the program was started: relative script paths resolve here
 };
 

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.headless) return runHeadlessScript(scriptPath.c_str(), options.baseDir.c_str(),
-                             options.encoderPort.empty() ? nullptr : options.encoderPort.c_str());
+                             options.encoderPort.empty() ? nullptr : options.encoderPort.c_str(),
+                             options.simListen.empty() ? nullptr : options.simListen.c_str());
 
     // Whole device pixels per window pixel, so that the unit's screen stays crisp on high-density
     // screens whose scale factor is fractional.

@@ -10,6 +10,16 @@ int32_t daysInMonth(int32_t month, int32_t yearFrom1900) {
     return length[month] + (month == 2 && yearFrom1900 % 4 == 0 ? 1 : 0);
 }
 
+bool calendarToSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
+                       int64_t& seconds) {
+    if (year < 1901 || year > 2099 || month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year - 1900) ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    DateTime t{(uint8_t)second, (uint8_t)minute, (uint8_t)hour, (uint8_t)day, (uint8_t)month, (uint16_t)(year - 1900)};
+    seconds = dateTimeToSeconds(t);
+    return true;
+}
+
 int64_t dateTimeToSeconds(const DateTime& dt) {
     int64_t year = dt.year;
     int32_t month = dt.month < 1 ? 1 : dt.month > 12 ? 12 : dt.month;

@@ -23,5 +23,9 @@ int64_t dateTimeToSeconds(const DateTime& dt);
 void secondsToDateTime(int64_t seconds, DateTime& dt);
 // Days in a month of a year counted from 1900 (every fourth year a leap year); 0 for a bad month.
 int32_t daysInMonth(int32_t month, int32_t yearFrom1900);
+// A calendar date and time (calendar year) as seconds since 1970; false when it names no such
+// instant in 1901..2099 (a month beyond 12, 30 February, hour 24, ...).
+bool calendarToSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
+                       int64_t& seconds);
 // "%02d:%02d:%02d" of the hour, minute and second.
 void formatClockTime(char* text, size_t size, const DateTime& t);

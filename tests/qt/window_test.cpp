@@ -68,9 +68,10 @@ TEST(Window, HasTheUnitsControlsAtTheirPlaces) {
     EXPECT_EQ(w.Panel1->geometry(), QRect(34, 65, 480, 273));
     EXPECT_EQ(w.PageControl1->geometry(), QRect(552, 0, 513, 473));
     EXPECT_EQ(w.StatusBar1->geometry(), QRect(0, 477, 1070, 19));
-    EXPECT_EQ(w.PageControl1->count(), 5);
+    EXPECT_EQ(w.PageControl1->count(), 6);
     EXPECT_EQ(w.PageControl1->tabText(0), "AHRS&&Compass");
-    EXPECT_EQ(w.PageControl1->tabText(4), "Lesson");  // a played lesson's texts
+    EXPECT_EQ(w.PageControl1->tabText(4), "Sim link");
+    EXPECT_EQ(w.PageControl1->tabText(5), "Lesson");  // a played lesson's texts
     struct {
         const char* name;
         QRect place;

@@ -77,12 +77,7 @@ bool parseStart(const std::string& text, int64_t& seconds) {
     char z = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%c", &y, &mo, &d, &h, &mi, &s, &z, &extra) != 7 || z != 'Z')
         return false;
-    if (y < 2000 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(mo, y - 1900) || h > 23 || mi > 59 ||
-        s > 59)
-        return false;
-    DateTime t{(uint8_t)s, (uint8_t)mi, (uint8_t)h, (uint8_t)d, (uint8_t)mo, (uint16_t)(y - 1900)};
-    seconds = dateTimeToSeconds(t);
-    return true;
+    return y >= 2000 && calendarToSeconds(y, mo, d, h, mi, s, seconds);
 }
 
 struct FileSink {

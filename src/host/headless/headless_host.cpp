@@ -19,10 +19,12 @@
 #include "host/gps_sim.h"
 #include "host/gps_sim_command.h"
 #include "host/headless/png_writer.h"
+#include "host/headless/sim_socket.h"
 #include "host/host_state.h"
 #include "host/keys.h"
-#include "host/script_text.h"
 #include "host/nav_diagnostics.h"
+#include "host/script_text.h"
+#include "host/sim_link.h"
 #include "host/sim_plans.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
@@ -569,6 +571,32 @@ bool cmdWaitFor(const std::vector<std::string>& w) {
     return true;
 }
 
+// The flight-simulator link's hand on the panel: the scroll bar moves, the link runs its handler.
+void setSimControl(const char* name, int32_t position) { host->controls[name] = position; }
+const SimLinkHost simLinkHost{setSimControl, sendDownSerialLine, nullptr};
+
+// sim-packet TEXT: the rest of the line as one FlightGear packet, sent by "script".
+bool cmdSimPacket(const std::vector<std::string>& w) {
+    if (w.size() < 2) return fail(2, "usage: sim-packet TEXT");
+    std::string text = restOfLine(script.lines[script.next - 1], 1);
+    simLinkReceive(simLinkHost, "script", text.data(), text.size(), host->clockMs);
+    return true;
+}
+
+// Datagrams waiting on --sim-listen's socket, taken between frames like the window's.
+void readSimSocket() {
+    static char datagram[simPacketMax + 1];
+    char sender[simSenderMax];
+    for (int32_t n = 0; n < 1000; n++) {
+        int64_t length = simSocketRead(datagram, sizeof datagram, sender, sizeof sender);
+        if (length < 0) break;
+        // A datagram longer than the buffer was cut: its length alone has it ignored.
+        size_t count = length > (int64_t)sizeof datagram ? simPacketMax + 1 : (size_t)length;
+        simLinkReceive(simLinkHost, sender, datagram, count, host->clockMs);
+    }
+    simLinkPoll(host->clockMs);
+}
+
 struct CommandEntry {
     const char* name;
     Command run;
@@ -582,7 +610,7 @@ const CommandEntry commands[] = {
     {"press", cmdPress},   {"setting", cmdSetting},
     {"card", cmdCard},     {"open", cmdOpen},
     {"gps-sim", cmdGpsSim}, {"servo", cmdServo}, {"click", cmdClick},
-    {"memo", cmdMemo},
+    {"memo", cmdMemo},     {"sim-packet", cmdSimPacket},
     {"serial-hex", cmdSerialHex}, {"say", cmdSay}, {"wait-for", cmdWaitFor},
 };
 
@@ -620,6 +648,7 @@ void HeadlessPlatform::processHostEvents() {
         serialLine.pop_front();
     }
     if (!serialBytes.empty()) ComPort1RxChar();
+    readSimSocket();
     if (script.framesLeft > 0 && --script.framesLeft > 0) return;
     if (script.pressesLeft > 0 && unitRunning && !powerOffRequest) {
         script.pressesLeft--;
@@ -633,8 +662,9 @@ void HeadlessPlatform::processHostEvents() {
 
 }  // namespace
 
-int32_t runHeadlessScript(const char* scriptPath, const char* baseDir, const char* encoderPort) {
+int32_t runHeadlessScript(const char* scriptPath, const char* baseDir, const char* encoderPort, const char* simListen) {
     script = ScriptState{};
+    simLinkReset();
     // Every run starts with a card that writes and renames (a test process may run many scripts).
     cardFailWritesAfter(-1);
     cardFailRename(false);
@@ -656,6 +686,13 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir, const cha
         if (!headless.encoderPort)
             std::printf("message: encoder port %s: %s; the unit goes on without it\n", encoderPort, std::strerror(errno));
     }
+    if (simListen) {
+        char address[16];
+        uint16_t port = 0;
+        const char* reason = parseSimListen(simListen, address, sizeof address, port) ? simSocketOpen(address, port)
+                                                                                       : "needs ADDR:PORT";
+        if (reason) std::printf("message: sim link %s: %s; the unit goes on without it\n", simListen, reason);
+    }
     startupScreenClockMs = nullptr;  // a script counts frames: the start-up screens run to their counts
     registerAllState();
     prepareUnit();
@@ -664,6 +701,7 @@ int32_t runHeadlessScript(const char* scriptPath, const char* baseDir, const cha
         // A run that ends while the unit is on leaves it through its own loop.
     }
     hostClosing = 0;
+    simSocketClose();
     if (headless.encoderPort) std::fclose(headless.encoderPort);
     headless.encoderPort = nullptr;
     return script.exitCode;

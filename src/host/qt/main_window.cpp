@@ -1,4 +1,5 @@
 #include "host/qt/main_window.h"
+#include "host/qt/sim_link_panel.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -494,14 +495,14 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
 
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName("PageControl1");
-    const char* sheets[5] = {"AHRS&&Compass", "Flight Instruments/GPS", "EMS", "GPS", "Lesson"};
-    QWidget* sheet[5];
-    for (int i = 0; i < 5; i++) {
+    const char* sheets[6] = {"AHRS&&Compass", "Flight Instruments/GPS", "EMS", "GPS", "Sim link", "Lesson"};
+    QWidget* sheet[6];
+    for (int i = 0; i < 6; i++) {
         sheet[i] = new QWidget();
         PageControl1->addTab(sheet[i], sheets[i]);
     }
     buildSensorPanel(sheet);
-    buildLessonSheet(sheet[4]);
+    buildLessonSheet(sheet[5]);
     // The unit's two serial outputs, each in a text window under its caption.
     struct TextWindowPlace {
         QPlainTextEdit** memo;
@@ -547,6 +548,8 @@ TfrmMain::TfrmMain(const HostOptions& opts) : options(opts) {
     ComPort1->setObjectName("ComPort1");
     buildGpsControls(sheet[3]);
     buildSimulatedReceiver(sheet[3]);
+    // The flight simulator's receiver shares the simulated receiver's line to the GPS port.
+    simLinkPanel = new SimLinkPanel(sheet[4], PageControl1, StatusBar1, &simLine, options.simListen);
     openEncoderPort();
 
     setScale(options.scale);
@@ -1081,11 +1084,12 @@ void TfrmMain::startSimulatedReceiver() {
 // Each tick: the receiver's epochs that fall due go onto the line; the line carries them to the
 // unit at the port's rate (ten bits a byte), and the receive event takes what has arrived.
 void TfrmMain::simulatedReceiverTick() {
-    if (gpsSimMode == GpsSimMode::off) return;
-    gpsSimAdvance(tickPeriodMs, [](const char* bytes, size_t count, void* context) {
-        QByteArray& line = *static_cast<QByteArray*>(context);
-        if (line.size() < 16384) line.append(bytes, (qsizetype)count);  // a line far behind drops epochs
-    }, &simLine);
+    if (gpsSimMode == GpsSimMode::off && simLine.isEmpty()) return;  // the sim link may use the line
+    if (gpsSimMode != GpsSimMode::off)
+        gpsSimAdvance(tickPeriodMs, [](const char* bytes, size_t count, void* context) {
+            QByteArray& line = *static_cast<QByteArray*>(context);
+            if (line.size() < 16384) line.append(bytes, (qsizetype)count);  // a line far behind drops epochs
+        }, &simLine);
     simLineBudget += (double)gpsPortBaud / 10.0 * tickPeriodMs / 1000.0;
     int32_t n = std::min<int32_t>((int32_t)simLineBudget, (int32_t)simLine.size());
     if (n > 0) {

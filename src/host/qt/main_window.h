@@ -22,6 +22,7 @@ class QPushButton;
 class QSerialPort;
 class QStatusBar;
 class QTabWidget;
+class SimLinkPanel;
 
 // Panel1: shows the presented frame at its top-left corner, each frame pixel a scale x scale block.
 class DisplayPanel : public QWidget {
@@ -91,6 +92,7 @@ class TfrmMain : public QMainWindow, public Platform {
     QSerialPort* EncoderPort = nullptr;  // --encoder-port: the altitude encoder's lines go out here
     QLabel* EncoderPortLabel = nullptr;  // the encoder port's device, state and rate, on the GPS sheet
     QLabel* SimGpsLabel = nullptr;  // the simulated receiver's position and leg, in the status bar
+    SimLinkPanel* simLinkPanel = nullptr;  // the "Sim link" tab: FlightGear over UDP
     QLabel* FrameRateLabel;  // frames per second and the frame loop's CPU load, in the status bar
     QTimer Timer1;
     QPlainTextEdit* LessonPane = nullptr;  // a lesson's say texts, on the Lesson sheet

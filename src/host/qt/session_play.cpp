@@ -24,6 +24,7 @@
 #include "host/gps_sim_command.h"
 #include "host/host_state.h"
 #include "host/qt/main_window.h"
+#include "host/qt/sim_link_panel.h"
 #include "host/script_text.h"
 #include "host/session_recorder.h"
 #include "host/startup_screens.h"
@@ -361,6 +362,12 @@ bool TfrmMain::playCommand(const std::vector<std::string>& w, const std::string&
     if (c == "gps-sim") {
         std::string error;
         if (gpsSimCommand(w, sessionClockMs / 1000, options.baseDir, error) != 0) return playFail(QString::fromLocal8Bit(error.c_str()));
+        return true;
+    }
+    if (c == "sim-packet") {
+        if (w.size() < 2) return playFail("usage: sim-packet TEXT");
+        std::string text = restOfLine(line, 1);
+        simLinkPanel->inject(text.data(), text.size());
         return true;
     }
     if (c == "setting") {
