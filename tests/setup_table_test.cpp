@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 const std::string tool = EFIS_BINARY_DIR "/efis-setup-table";
 const std::string readme = EFIS_SOURCE_DIR "/README.md";
-const fs::path work = fs::absolute("setup_table_work");
+// Under the build folder, and the tool runs there, so that the relative names in its messages
+// never leave files in the source tree.
+const fs::path work = fs::path(EFIS_BINARY_DIR) / "setup_table_work";
 
 struct ToolRun {
     int exitCode;
@@ -29,7 +31,7 @@ ToolRun runTool(std::initializer_list<std::string> words) {
     fs::create_directories(work);
     fs::path errFile = work / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     errFile += ".err";
-    std::string command = "\"";
+    std::string command = "cd \"" EFIS_BINARY_DIR "\" && \"";
     command.append(tool).append("\"");
     for (const std::string& word : words) command.append(" \"").append(word).append("\"");
     command.append(" 2> \"").append(errFile.string()).append("\" > /dev/null");
