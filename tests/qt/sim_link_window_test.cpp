@@ -43,6 +43,9 @@ TEST(SimLinkWindow, PacketsDriveTheUnitAndSilenceLosesTheLink) {
     QScrollBar* pitchBar = window->findChild<QScrollBar*>("ScrollBar1");
     ASSERT_TRUE(status && pitchBar);
     ASSERT_EQ(window->findChild<QLabel*>("SimLinkState")->text(), QString("Listening on 127.0.0.1:%1").arg(port));
+    // The command shown for FlightGear names the port actually listened on.
+    EXPECT_EQ(window->findChild<QLabel*>("SimLinkCommand")->text(),
+              QString("fgfs --generic=socket,out,30,127.0.0.1,%1,udp,efis-sim").arg(port));
 
     QUdpSocket sender;
     QTimer sending;

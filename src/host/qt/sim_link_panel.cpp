@@ -71,7 +71,8 @@ SimLinkPanel::SimLinkPanel(QWidget* sheet, QWidget* panel, QStatusBar* statusBar
     rateLabel = new QLabel(box);
     rateLabel->setObjectName("SimLinkRate");
     rateLabel->setGeometry(8, 114, 470, 22);
-    QLabel* hint = new QLabel("fgfs --generic=socket,out,30,127.0.0.1,5500,udp,efis-sim", box);
+    hint = new QLabel(box);
+    hint->setObjectName("SimLinkCommand");
     hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
     hint->setGeometry(8, 138, 470, 22);
 
@@ -153,6 +154,10 @@ void SimLinkPanel::showState() {
     bool open = socket->state() == QAbstractSocket::BoundState;
     connectButton->setEnabled(!open);
     disconnectButton->setEnabled(open);
+    // The command line to give FlightGear follows the port listened on, so it can be copied as it stands.
+    uint16_t port = open ? socket->localPort() : simLinkDefaultPort;
+    QString to = !open || socket->localAddress().isLoopback() ? QString("127.0.0.1") : QString("THIS-COMPUTER");
+    hint->setText(QString("fgfs --generic=socket,out,30,%1,%2,udp,efis-sim").arg(to).arg(port));
     stateLabel->setText(open ? QString("Listening on %1:%2").arg(socket->localAddress().toString()).arg(socket->localPort())
                              : failure.isEmpty() ? QString("Not listening") : "Not listening: " + failure);
     QString rate;

@@ -46,6 +46,7 @@ class SimLinkPanel : public QObject {
     QPushButton* disconnectButton;
     QLabel* stateLabel;  // listening or not, and where
     QLabel* rateLabel;   // packets per second, the last packet's age, lines ignored
+    QLabel* hint;        // the fgfs command line for the address listened on
     QTimer pollTimer;    // notices silence and renews the tab
     QElapsedTimer clock; // the link's time
     uint8_t wasActive = 0;
