@@ -281,6 +281,8 @@ TEST_F(Session, LessonWaitsForThePilot) {
         if (waitSeenAt && !pressedAt && frameCount > waitSeenAt + 30) {
             EXPECT_EQ(waitLabel->text(), "Waiting for soft key 5 (F5)");
             EXPECT_TRUE(w.findChild<QLabel*>("PlayLabel")->text().endsWith("waiting"));
+            // The offscreen platform's frame rate and CPU figures mean nothing; keep them out of the picture.
+            w.FrameRateLabel->clear();
             picture = w.grab();
             QTest::mouseClick(w.findChild<QWidget*>("Image7"), Qt::LeftButton);
             pressedAt = frameCount;
