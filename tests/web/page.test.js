@@ -12,7 +12,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
-const { serve } = require('./serve.js');
+const { serve } = require('../../tools/serve-web.js');
 
 const site = process.env.EFIS_SITE;
 const headless = process.env.EFIS_HEADLESS;
@@ -248,16 +248,15 @@ test('the loop runs on animation frames, stops while the tab is hidden, and flie
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
   const a = await frames();
-  await page.waitForTimeout(300);
-  assert.ok((await frames()) > a, 'frames run while the tab shows');
+  await page.waitForFunction((n) => efisTest.frameCount() > n, a);
   await hide(true);
   assert.equal(await page.evaluate(() => efisTest.loopRunning()), false);
   const b = await frames();
   await page.waitForTimeout(500);
   assert.equal(await frames(), b, 'no frame while the tab is hidden');
   await hide(false);
-  await page.waitForTimeout(300);
-  assert.ok((await frames()) > b, 'the frames go on when the tab shows again');
+  // The frames go on when the tab shows again.
+  await page.waitForFunction((n) => efisTest.frameCount() > n, b);
 
   // The simulated receiver around a circuit near Zurich; the fix reaches the unit.
   await page.click('#tabs button[data-sheet="3"]');

@@ -1,6 +1,8 @@
+#!/usr/bin/env node
 'use strict';
-// A static server of build-web/site/ bound to the loopback address: the page as a web host
-// would serve it, for the tests and the benchmark.
+// A static server of build-web/site/ bound to the loopback address only: the page as any web
+// host would serve it, for ./run --web, the browser tests and the benchmark.
+// Usage: tools/serve-web.js [FOLDER] [PORT]
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
