@@ -215,6 +215,8 @@ bool powerOnStepped() {
     return true;
 }
 
+bool unitStarting() { return unitRunning && startupShowing; }
+
 bool unitStep() {
     if (!unitRunning) return false;
     if (startupShowing) {

@@ -27,6 +27,8 @@ bool powerOnStepped();
 // One pass: a start-up screen's frame, or a frame of the loop. The same passes, in the same order,
 // as Button1Click runs; false once the unit has gone off (and when it was not on).
 bool unitStep();
+// True while a stepped power-on is still in its start-up screens.
+bool unitStarting();
 // "&Off", closing the window and "&File"/"&Exit".
 void Button2Click();
 void FormClose();

@@ -100,6 +100,17 @@ function pngRgba(png) {
   return rgba;
 }
 
+// On, and the start-up screens ended with soft key 1 (each also ends on its time).
+async function powerOnLive(page) {
+  await page.click('#power-on');
+  for (let i = 0; i < 20 && (await page.evaluate(() => efisTest.running())) !== 2; i++) {
+    await page.click('.soft-key[data-key="1"]');
+    await page.waitForTimeout(100);
+  }
+  assert.equal(await page.evaluate(() => efisTest.running()), 2);
+  assert.equal(await state(page, 'currentPage'), 'mainScreenPage');
+}
+
 async function screenPictureBytes(page) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#picture')]);
   return fs.readFileSync(await download.path());
@@ -233,9 +244,7 @@ test('a saved waypoint is there after a reload; a malformed route gives the unit
 
 test('the loop runs on animation frames, stops while the tab is hidden, and flies a circuit', async () => {
   const { ctx, page } = await openPage();
-  await page.click('#power-on');
-  // The start-up screens end on their time; the loop then runs the main screen.
-  await page.waitForFunction(() => efisTest.state('currentPage') === 'mainScreenPage', null, { timeout: 10000 });
+  await powerOnLive(page);
   const frames = () => page.evaluate(() => efisTest.frameCount());
   const hide = (hidden) => page.evaluate((h) => {
     if (h) {
@@ -264,11 +273,61 @@ test('the loop runs on animation frames, stops while the tab is hidden, and flie
   await page.fill('#sim-plan', '47.45,8.56,5');
   await page.click('#sim-start');
   await page.waitForFunction(() => efisTest.state('gpsFixMode') === '3', null, { timeout: 15000 });
-  assert.match(await page.textContent('#status'), /Sim GPS N47\.\d+ E8\.\d+ .* circuit/);
+  await page.waitForFunction(() => /Sim GPS N47\.\d+ E8\.\d+ .* circuit/.test(document.getElementById('status').textContent));
   // A circuit given wrongly is refused with the reason, and the receiver flies on.
   await page.fill('#sim-plan', '47.45,8.56');
   await page.click('#sim-start');
   assert.match(await page.textContent('#status'), /LAT,LON,RADIUS_NM/);
+  // A GPX plan from the computer, flown leg by leg.
+  await page.selectOption('#sim-kind', 'gpx');
+  await page.setInputFiles('#sim-gpx', path.join(__dirname, '..', '..', 'docs', 'examples', 'plan.gpx'));
+  await page.waitForFunction(() => document.getElementById('sim-plan').value === 'plan.gpx');
+  await page.click('#sim-start');
+  await page.waitForFunction(() => / leg 1\/\d+/.test(document.getElementById('status').textContent), null, { timeout: 5000 });
+  await page.click('#sim-stop');
+  noErrors(page);
+  await ctx.close();
+});
+
+// A receiver on a USB port through Web Serial, here a stand-in port that sends a fix: opened at
+// GPS BAUD RATE when connected, its bytes reach the unit's GPS input, and Disconnect closes it.
+test('Connect receiver reads a receiver on Web Serial', async () => {
+  const ctx = await browser.newContext();
+  await ctx.addInitScript(() => {
+    const sentences = [
+      '$GPRMC,143748.77,A,4806.3731,N,00138.6217,W,85.0,266.5,121007,2.6,W,A*07',
+      '$GPGGA,143748.77,4806.3731,N,00138.6217,W,1,10,1.1,42.2,M,48.5,M,,*4B',
+      '$GPGSA,A,3,05,06,07,10,16,21,23,24,30,31,,,1.7,1.1,1.2*30',
+    ];
+    const port = {
+      readable: null,
+      async open(options) {
+        window.serialOpenedAt = options.baudRate;
+        let timer;
+        this.readable = new ReadableStream({
+          start(c) { timer = setInterval(() => c.enqueue(new TextEncoder().encode(sentences.join('\r\n') + '\r\n')), 100); },
+          cancel() { clearInterval(timer); },
+        });
+      },
+      async close() {
+        window.serialClosed = true;
+        this.readable = null;
+      },
+    };
+    Object.defineProperty(navigator, 'serial', { value: { requestPort: async () => port }, configurable: true });
+  });
+  const { page } = await openPage('', ctx);
+  await powerOnLive(page);
+  await page.click('#tabs button[data-sheet="3"]');
+  await page.click('#serial-connect');
+  await page.waitForFunction(() => efisTest.state('gpsFixMode').trim() === '3', null, { timeout: 10000 });
+  const baud = await page.evaluate(() => window.serialOpenedAt);
+  assert.ok(baud > 0);
+  assert.equal(await page.textContent('#serial-state'), `connected, ${baud} baud`);
+  assert.equal(await state(page, 'gpsTrackTrue'), '266');
+  await page.click('#serial-disconnect');
+  await page.waitForFunction(() => window.serialClosed === true);
+  assert.equal(await page.textContent('#serial-state'), 'not connected');
   noErrors(page);
   await ctx.close();
 });

@@ -666,6 +666,7 @@ window.efisTest = {
   },
   power(on) { page.api.power(on ? 1 : 0); },
   state(name) { return page.api.state(name); },
+  running() { return page.api.running(); },  // 0 off, 1 start-up screens, 2 pages
   frameCount() { return page.api.frameCount(); },
   loopRunning() { return page.loopRunning; },
   cardSaved,

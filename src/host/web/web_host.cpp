@@ -34,6 +34,15 @@ constexpr int32_t labelTextMax = 48;      // bytes of one label's text, terminat
 constexpr int32_t serialQueueSize = 1 << 16;  // bytes waiting in the GPS port at most
 constexpr int32_t simLineMax = 16384;     // bytes on the simulated receiver's line at most
 
+// A number from the page as a whole number: NaN and what lies beyond the 64-bit range are bounded
+// here, since converting them would be undefined.
+int64_t wholeNumber(double value) {
+    if (value != value) return 0;
+    if (value >= 9.0e18) return INT64_MAX;
+    if (value <= -9.0e18) return INT64_MIN;
+    return (int64_t)value;
+}
+
 struct Label {
     char name[24];
     char text[labelTextMax];
@@ -106,7 +115,7 @@ class WebPlatform : public Platform {
         l->text[0] = 0;
         return l;
     }
-    int64_t utcNow() override { return (int64_t)(clockMs / 1000); }
+    int64_t utcNow() override { return wholeNumber(clockMs) / 1000; }
     bool serialOpen() override {
         arrived.clear();
         EM_ASM({ efisSerialOpen($0); }, portBaud);
@@ -146,6 +155,7 @@ void simulatedReceiverTick() {
 }
 
 int64_t pageClockMs() { return (int64_t)emscripten_get_now(); }
+
 
 void appendJsonString(std::string& out, const char* s) {
     out += '"';
@@ -239,7 +249,8 @@ EMSCRIPTEN_KEEPALIVE void efisPower(int on) {
 // One pass of the unit's loop; 1 while it runs.
 EMSCRIPTEN_KEEPALIVE int efisStep() { return unitStep() ? 1 : 0; }
 
-EMSCRIPTEN_KEEPALIVE int efisRunning() { return unitRunning ? 1 : 0; }
+// 0 off, 1 in its start-up screens, 2 running its pages.
+EMSCRIPTEN_KEEPALIVE int efisRunning() { return unitRunning ? (unitStarting() ? 1 : 2) : 0; }
 
 // The tick, and 50 ms more on the unit's clock (the page sets the clock again from its own before
 // each pass, unless a test holds it).
@@ -249,7 +260,7 @@ EMSCRIPTEN_KEEPALIVE void efisTick() {
     simulatedReceiverTick();
 }
 
-EMSCRIPTEN_KEEPALIVE void efisSetClock(double msSince1970) { web.clockMs = msSince1970; }
+EMSCRIPTEN_KEEPALIVE void efisSetClock(double msSince1970) { web.clockMs = (double)wholeNumber(msSince1970); }
 
 // 1: the start-up screens also end after their time on the page's clock (a person watching);
 // 0: they run to their frame counts, as in a script.
@@ -285,7 +296,7 @@ EMSCRIPTEN_KEEPALIVE int efisSnap(const char* path) {
 EMSCRIPTEN_KEEPALIVE int efisSetControl(const char* name, double value) {
     const HostControl* c = findHostControl(name);
     if (!c) return 0;
-    int32_t position = clampToControl(*c, (int64_t)value);
+    int32_t position = clampToControl(*c, wholeNumber(value));
     int32_t& held = web.controls[c - hostControls];
     if (held == position) return position;
     held = position;
