@@ -161,7 +161,7 @@ test('keys, knob and a slider give the headless host\'s frames, byte for byte', 
   await ctx.close();
 });
 
-test('a saved waypoint is there after a reload; a malformed route gives the unit\'s message', async () => {
+test('the card: a saved waypoint survives a reload, a malformed route upload gives the unit\'s message, files download, the sample comes back', async () => {
   let { ctx, page } = await openPage('?manual');
   await page.evaluate(() => {
     efisTest.power(true);
@@ -238,6 +238,22 @@ test('a saved waypoint is there after a reload; a malformed route gives the unit
   assert.equal(await state(page, 'activeRoutePath'), 'SDCARD\\BROKEN.ERT');
   await press(page, 'Enter');
   assert.equal(await state(page, 'currentPage'), 'noWaypointsPage');
+
+  // Any card file downloads as it stands; the sample card comes back when asked, for good.
+  await page.click('#tabs button[data-sheet="4"]');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#card-files a >> text=SDCARD\\SALZBURG.ERT')]);
+  assert.equal(download.suggestedFilename(), 'SALZBURG.ERT');
+  assert.ok(fs.readFileSync(await download.path()).equals(fs.readFileSync(path.join(sampleCard, 'SDCARD', 'SALZBURG.ERT'))));
+  page.once('dialog', (d) => d.accept());
+  await page.click('#card-reset');
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('The card is the sample card again'));
+  assert.equal(await page.evaluate(() => efisTest.running()), 0, 'the unit goes off for the new card');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#tabs button[data-sheet="4"]');
+  const files = await page.locator('#card-files a').allTextContents();
+  assert.ok(files.includes('SDCARD\\SALZBURG.ERT'));
+  assert.ok(!files.includes('SDCARD\\BROKEN.ERT') && !files.includes('SDCARD\\WAYPOINT.EWD'), files.join(' '));
   noErrors(page);
   await ctx.close();
 });

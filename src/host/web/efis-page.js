@@ -168,7 +168,7 @@ function cardSaved() {
 function listCard(path, out) {
   if (!exists(path)) return out;
   for (const name of FS.readdir(path).sort()) {
-    if (name === '.' || name === '..') continue;
+    if (name.startsWith('.')) continue;  // the folder's own entries and hidden files
     const p = path + '/' + name;
     if (isFolder(p)) listCard(p, out);
     else out.push(p);
@@ -201,7 +201,9 @@ function refreshCardList() {
       e.preventDefault();
       download(FS.readFile(path), path.slice(path.lastIndexOf('/') + 1), 'application/octet-stream');
     });
-    li.append(a);
+    const size = document.createElement('span');
+    size.textContent = FS.stat(path).size + ' bytes';
+    li.append(a, size);
     list.append(li);
   }
 }
