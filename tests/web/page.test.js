@@ -347,3 +347,21 @@ test('Connect receiver reads a receiver on Web Serial', async () => {
   noErrors(page);
   await ctx.close();
 });
+
+// A browser without IndexedDB (some private windows) still runs the unit, on the sample card
+// for the visit, and says that nothing is kept.
+test('without the browser\'s storage the page runs and says the card is not kept', async () => {
+  const ctx = await browser.newContext();
+  await ctx.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }));
+  const { page } = await openPage('?manual', ctx);
+  assert.match(await page.textContent('#status'), /This browser keeps no card between visits/);
+  await page.evaluate(() => {
+    efisTest.power(true);
+    efisTest.step(1);
+  });
+  await press(page, 'F1', 3);
+  assert.equal(await page.evaluate(() => efisTest.running()), 2);
+  await page.evaluate(() => efisTest.cardSaved());
+  noErrors(page);
+  await ctx.close();
+});

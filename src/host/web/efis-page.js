@@ -137,6 +137,11 @@ function syncFromStorage() {
 // Saves the card to the browser's storage; writes that finish meanwhile are saved by a further
 // pass, so that nothing the unit wrote is left behind.
 function saveCard() {
+  if (page.noStorage) {
+    page.savedChanges = page.api.cardChanges();
+    for (const w of page.saveWaiters.splice(0)) w();
+    return;
+  }
   if (page.syncing) {
     page.syncAgain = true;
     return;
@@ -145,8 +150,13 @@ function saveCard() {
   const at = page.api.cardChanges();
   FS.syncfs(false, (err) => {
     page.syncing = false;
-    if (err) status('The card could not be saved in this browser: ' + err);
-    else page.savedChanges = at;
+    if (err) {
+      // Not tried again each frame: the card goes on in the page's memory for this visit.
+      status('The card could not be saved in this browser; changes last until the page closes: ' + err);
+      page.noStorage = true;
+    } else {
+      page.savedChanges = at;
+    }
     if (page.syncAgain || page.api.cardChanges() !== at) {
       page.syncAgain = false;
       saveCard();
@@ -332,14 +342,14 @@ function buildPanel() {
   const sheetEls = sheetNames.map((name, i) => {
     const tab = document.createElement('button');
     tab.type = 'button';
-    tab.role = 'tab';
+    tab.setAttribute('role', 'tab');
     tab.textContent = name;
     tab.dataset.sheet = i;
     tabs.append(tab);
     const sheet = document.createElement('div');
     sheet.className = 'sheet';
     sheet.id = 'sheet' + i;
-    sheet.role = 'tabpanel';
+    sheet.setAttribute('role', 'tabpanel');
     sheets.append(sheet);
     tab.addEventListener('click', () => showSheet(i));
     return sheet;
@@ -617,9 +627,15 @@ function bindKeys() {
 async function startPage() {
   page.api = bindApi();
   FS.mkdir('/card');
-  FS.mount(IDBFS, {}, '/card');
-  const err = await syncFromStorage();
+  let err = null;
+  try {
+    FS.mount(IDBFS, {}, '/card');
+    err = await syncFromStorage();
+  } catch (e) {
+    err = e.message || String(e);  // no IndexedDB (a private window of some browsers)
+  }
   if (err) status('This browser keeps no card between visits: ' + err);
+  page.noStorage = !!err;
   if (!exists('/card/SDCARD')) copyTree('/sample/SDCARD', '/card/SDCARD');
   FS.chdir('/card');
   page.api.init();
