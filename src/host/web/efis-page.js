@@ -617,6 +617,18 @@ function bindKeys() {
   };
   $('screen').addEventListener('wheel', turn, { passive: false });
   $('knob').addEventListener('wheel', turn, { passive: false });
+  // The list of keys, from the same table the keys go through.
+  const byAction = new Map();
+  for (const k of JSON.parse(page.api.keyboard())) {
+    if (!byAction.has(k.does)) byAction.set(k.does, []);
+    byAction.get(k.does).push(k.key);
+  }
+  for (const [does, keys] of byAction) {
+    const dt = document.createElement('dt'), dd = document.createElement('dd');
+    dt.textContent = keys.join(', ');
+    dd.textContent = does;
+    $('keys-list').append(dt, dd);
+  }
   $('power-on').addEventListener('click', () => page.api.power(1));
   $('power-off').addEventListener('click', () => page.api.power(0));
   $('picture').addEventListener('click', screenPicture);

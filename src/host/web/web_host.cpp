@@ -212,13 +212,25 @@ EMSCRIPTEN_KEEPALIVE const char* efisControls() {
     return text.c_str();
 }
 
-// The keyboard table, as JSON: key name and whether holding it repeats.
+// The keyboard table, as JSON, for the page's list of keys: key name, the unit's key it presses
+// and whether holding it repeats.
 EMSCRIPTEN_KEEPALIVE const char* efisKeyboard() {
+    static const struct {
+        void (*press)();
+        const char* name;
+    } unitKeys[] = {{Image2Click, "soft key 1"}, {Image3Click, "soft key 2"}, {Image4Click, "soft key 3"},
+                    {Image5Click, "soft key 4"}, {Image7Click, "soft key 5"}, {Image8Click, "push the knob"},
+                    {Button3Click, "turn the knob clockwise"}, {Button4Click, "turn the knob anticlockwise"}};
     text = "[";
     for (int32_t i = 0; i < keyboardBindingCount; i++) {
+        const char* does = "";
+        for (const auto& k : unitKeys)
+            if (k.press == keyboardBindings[i].press) does = k.name;
         if (i) text += ",";
         text += "{\"key\":";
         appendJsonString(text, keyboardBindings[i].key);
+        text += ",\"does\":";
+        appendJsonString(text, does);
         text += keyboardBindings[i].repeats ? ",\"repeats\":true}" : ",\"repeats\":false}";
     }
     text += "]";
