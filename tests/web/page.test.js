@@ -258,7 +258,7 @@ test('the card: a saved waypoint survives a reload, a malformed route upload giv
   await ctx.close();
 });
 
-test('the loop runs on animation frames, stops while the tab is hidden, and flies a circuit', async () => {
+test('the loop runs on animation frames, stops while the tab is hidden; the simulated receiver flies a circuit, a fault and a GPX plan', async () => {
   const { ctx, page } = await openPage();
   await powerOnLive(page);
   const frames = () => page.evaluate(() => efisTest.frameCount());
@@ -290,6 +290,10 @@ test('the loop runs on animation frames, stops while the tab is hidden, and flie
   await page.click('#sim-start');
   await page.waitForFunction(() => efisTest.state('gpsFixMode') === '3', null, { timeout: 15000 });
   await page.waitForFunction(() => /Sim GPS N47\.\d+ E8\.\d+ .* circuit/.test(document.getElementById('status').textContent));
+  // A fault: the receiver loses its fix for 30 seconds, and the unit sees it.
+  await page.click('.sim-fault[data-fault="fix-lost"]');
+  await page.waitForFunction(() => / no fix$/.test(document.getElementById('status').textContent));
+  await page.waitForFunction(() => efisTest.state('gpsFixMode').trim() !== '3', null, { timeout: 10000 });
   // A circuit given wrongly is refused with the reason, and the receiver flies on.
   await page.fill('#sim-plan', '47.45,8.56');
   await page.click('#sim-start');
