@@ -36,8 +36,8 @@ var Module = {
 
 // Called by the unit's platform.
 function efisHostMessage(text) { showMessage(text); }
-function efisHostLine(window, line) {
-  const m = page.memo[window === 1 ? 0 : 1];
+function efisHostLine(memo, line) {
+  const m = page.memo[memo === 1 ? 0 : 1];
   m.push(line);
   if (m.length > memoLines) m.splice(0, m.length - memoLines);
   page.memoDirty = true;
