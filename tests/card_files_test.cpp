@@ -371,4 +371,60 @@ TEST_F(CardFiles, HostPathsWorkAlike) {
     EXPECT_EQ(entries(), Names{});
 }
 
+
+// A host that keeps the card elsewhere (the web page's browser storage) saves it when
+// cardChanges moves: every change that lands counts, and a failed or refused one does not.
+TEST_F(CardFiles, EveryCompletedChangeCountsAndNoFailedOne) {
+    put("SDCARD/OLD.BIN", pattern(10, 1));
+    CardWriter writer;
+    struct Case {
+        const char* what;
+        CardResult (*change)(CardWriter&);
+        CardResult result;
+        uint32_t counted;
+    } cases[] = {
+        {"replace", [](CardWriter&) { return cardReplace("SDCARD\\A.BIN", "abc", 3); }, CardResult::ok, 1},
+        {"create", [](CardWriter&) { return cardCreate("SDCARD\\B.BIN"); }, CardResult::ok, 1},
+        {"create over a name taken", [](CardWriter&) { return cardCreate("SDCARD\\b.bin"); }, CardResult::exists, 0},
+        {"rename", [](CardWriter&) { return cardRename("SDCARD\\B.BIN", "SDCARD\\C.BIN"); }, CardResult::ok, 1},
+        {"remove", [](CardWriter&) { return cardRemove("SDCARD\\C.BIN"); }, CardResult::ok, 1},
+        {"remove of a missing file", [](CardWriter&) { return cardRemove("SDCARD\\C.BIN"); }, CardResult::notFound, 0},
+        {"writer committed",
+         [](CardWriter& w) {
+             cardWriteBegin(w, "SDCARD\\D.BIN");
+             cardWrite(w, "xy", 2);
+             return cardWriteCommit(w);
+         },
+         CardResult::ok, 1},
+        {"writer aborted",
+         [](CardWriter& w) {
+             cardWriteBegin(w, "SDCARD\\E.BIN");
+             cardWriteAbort(w);
+             return CardResult::ok;
+         },
+         CardResult::ok, 0},
+        {"a write that fails",
+         [](CardWriter&) {
+             cardFailWritesAfter(1);
+             CardResult r = cardReplace("SDCARD\\OLD.BIN", "abcdef", 6);
+             cardFailWritesAfter(-1);
+             return r;
+         },
+         CardResult::writeFailed, 0},
+        {"a rename that fails",
+         [](CardWriter&) {
+             cardFailRename(true);
+             CardResult r = cardReplace("SDCARD\\OLD.BIN", "abcdef", 6);
+             cardFailRename(false);
+             return r;
+         },
+         CardResult::renameFailed, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t before = cardChanges;
+        EXPECT_EQ(c.change(writer), c.result) << c.what;
+        EXPECT_EQ(cardChanges - before, c.counted) << c.what;
+    }
+}
+
 }  // namespace

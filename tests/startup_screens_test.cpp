@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "fake_platform.h"
@@ -113,6 +114,58 @@ TEST(StartupScreens, ClosingTheWindowEndsThemAtOnce) {
     runStartupScreens();
     EXPECT_EQ(w.noticeFrames.size(), 2u);
     hostClosing = 0;
+}
+
+
+// The browser runs the power-on a pass at a time (powerOnStepped, then unitStep per animation
+// frame): every case shows the same frames, in the same order, as the window's blocking loop.
+// (Power-on clears the timers here, so both notices follow the splash.)
+TEST(StartupScreens, TheSteppedPowerOnShowsTheFramesOfTheLoop) {
+    struct Case {
+        const char* name;
+        std::vector<int> keyAt;  // frames after which soft key 1 is clicked
+        int knobAt;              // frame after which the knob turns, 0 never
+        int offAt;               // frame after which "&Off" is clicked
+        size_t frames;           // presented in all
+    } cases[] = {
+        {"keys end every screen", {3, 5, 6}, 0, 12, 12},
+        {"off during the splash: the screens run on, no frame of the loop follows", {}, 0, 2, 2500 + 2500 + 500},
+        {"the screens to their ends", {}, 0, 5505, 5505},
+        {"a knob turn on the main screen", {1, 2, 3}, 5, 8, 8},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint64_t> shown[2];
+        for (int stepped = 0; stepped < 2; stepped++) {
+            FakePlatform host;
+            std::vector<uint64_t>& frames = shown[stepped];
+            host.betweenFrames = [&] {
+                uint64_t hash = 1469598103934665603u;  // FNV-1a over the frame's 64-bit words
+                for (int32_t i = 0; i < frameBufferSize; i += 8) {
+                    uint64_t word;
+                    std::memcpy(&word, frameBuffer + i, sizeof word);
+                    hash = (hash ^ word) * 1099511628211u;
+                }
+                frames.push_back(hash);
+                for (int k : c.keyAt)
+                    if (k == (int)frames.size()) Image2Click();
+                if ((int)frames.size() == c.knobAt) Button3Click();
+                if ((int)frames.size() == c.offAt) Button2Click();
+            };
+            if (stepped) {
+                ASSERT_TRUE(powerOnStepped());
+                EXPECT_FALSE(powerOnStepped()) << "a second power-on while running";
+                while (unitStep()) {
+                }
+            } else {
+                Button1Click();
+            }
+            EXPECT_EQ(unitRunning, 0) << c.name;
+            EXPECT_FALSE(unitStep()) << c.name;
+        }
+        EXPECT_EQ(shown[0].size(), c.frames) << c.name;
+        EXPECT_EQ(shown[1], shown[0]) << c.name;
+    }
+    keyCode = 0;
 }
 
 }  // namespace

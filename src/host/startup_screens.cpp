@@ -41,30 +41,82 @@ static void drawNotice(int16_t x0, int16_t x1, const char* title) {
 static void drawMaintenanceNotice() { drawNotice(69, 411, "MAINTENANCE TIMER"); }
 static void drawAirframeNotice() { drawNotice(95, 385, "AIRFRAME TIMER"); }
 
+// The screens in their order; each shows when due() holds as its turn comes.
+struct StartupScreen {
+    int32_t maxFrames;
+    void (*draw)();
+    bool (*due)();
+};
+
+static bool alwaysDue() { return true; }
+static bool maintenanceDue() { return maintenanceHours == 0 && maintenanceMinutes == 0; }
+static bool airframeDue() { return airframeHours == 0 && airframeMinutes == 0; }
+
+static const StartupScreen startupScreens[] = {{splashFrames, drawSplash, alwaysDue},
+                                               {maintenanceNoticeFrames, drawMaintenanceNotice, maintenanceDue},
+                                               {airframeNoticeFrames, drawAirframeNotice, airframeDue}};
+constexpr uint8_t startupScreenCount = sizeof startupScreens / sizeof startupScreens[0];
+
+static uint8_t screenIndex = startupScreenCount + 1;  // the screen showing; past the last once all have ended
+static uint8_t screenEntered;                     // 1 once the screen's turn has begun
+static int32_t screenFrame;                       // frames the screen has drawn
+static int64_t screenShownAt;                     // startupScreenClockMs when it began, ms
+
+static void nextScreen() {
+    screenIndex++;
+    screenEntered = 0;
+}
+
+void beginStartupScreens() {
+    clearBackground();
+    loadMifToBackground(0, 0, "SDCARD\\SPLASH.MIF");
+    screenIndex = 0;
+    screenEntered = 0;
+}
+
 // A key ends the screen at once and that frame is not shown. Closing the window ends it too.
 // "&Off" does not: the screen runs on to its end, paced as before.
-static void runStartupScreen(int32_t maxFrames, void (*draw)()) {
-    keyCode = 0;
-    const int64_t shownAt = startupScreenClockMs ? startupScreenClockMs() : 0;
-    for (int32_t n = 0; n < maxFrames && !hostClosing; n++) {
-        draw();
+bool stepStartupScreens() {
+    while (screenIndex < startupScreenCount) {
+        const StartupScreen& screen = startupScreens[screenIndex];
+        if (!screenEntered) {
+            if (!screen.due()) {
+                nextScreen();
+                continue;
+            }
+            keyCode = 0;
+            screenShownAt = startupScreenClockMs ? startupScreenClockMs() : 0;
+            screenFrame = 0;
+            screenEntered = 1;
+        }
+        if (screenFrame >= screen.maxFrames || hostClosing) {
+            nextScreen();
+            continue;
+        }
+        screen.draw();
+        screenFrame++;
         frameCount++;
-        if (keyCode != 0) return;
+        if (keyCode != 0) {
+            nextScreen();
+            continue;
+        }
         platform->presentFrame();
         platform->processHostEvents();
-        if (startupScreenClockMs && startupScreenClockMs() - shownAt >= startupScreenMaxMs) return;
+        if (startupScreenClockMs && startupScreenClockMs() - screenShownAt >= startupScreenMaxMs) nextScreen();
+        return true;
     }
+    if (screenIndex == startupScreenCount) {  // once, as the last screen ends
+        screenIndex++;
+        alarmFlags = 0;
+        alarmAcknowledged = 0;
+        alarmLamp = 0;  // the first frame's lamp does not show an alarm of the last session
+        keyCode = 0;  // the key that ended a screen reaches no page
+    }
+    return false;
 }
 
 void runStartupScreens() {
-    clearBackground();
-    loadMifToBackground(0, 0, "SDCARD\\SPLASH.MIF");
-    runStartupScreen(splashFrames, drawSplash);
-    if (maintenanceHours == 0 && maintenanceMinutes == 0)
-        runStartupScreen(maintenanceNoticeFrames, drawMaintenanceNotice);
-    if (airframeHours == 0 && airframeMinutes == 0) runStartupScreen(airframeNoticeFrames, drawAirframeNotice);
-    alarmFlags = 0;
-    alarmAcknowledged = 0;
-    alarmLamp = 0;  // the first frame's lamp does not show an alarm of the last session
-    keyCode = 0;  // the key that ended a screen reaches no page
+    beginStartupScreens();
+    while (stepStartupScreens()) {
+    }
 }

@@ -12,3 +12,7 @@ constexpr int64_t startupScreenMaxMs = 3000;
 // Runs them in turn; each ends after its frame count (or its time, see above) or at a key, which
 // no page receives.
 void runStartupScreens();
+// The same a frame at a time, for a host whose loop is not the unit's (the browser's animation
+// frames): begin, then step until it returns false; each true step has presented one frame.
+void beginStartupScreens();
+bool stepStartupScreens();

@@ -49,7 +49,8 @@ static void readHostFlags() {
     asiSensorStatus = platform->readControl("CheckBox8") ? 2 : 0;
 }
 
-static void powerOnSequence() {
+// Steps 1 to 5 and the start of the start-up screens.
+static void powerOnBegin() {
     // 1. Power request and the inputs read straight from the panel.
     powerOffRequest = 0;
     pitchAngle = 0;
@@ -89,9 +90,12 @@ static void powerOnSequence() {
     transponderMode = identActive = identRequest = 0;
     autopilotPowerOn();
 
-    // 6-10. Splash picture, splash screen and the timer notices.
-    runStartupScreens();
+    // 6-10. Splash picture, splash screen and the timer notices: their frames follow.
+    beginStartupScreens();
+}
 
+// Steps 11 to 13, once the start-up screens have ended.
+static void powerOnEnd() {
     // 11. Fuel arrangement.
     deriveFuelArrangement();
 
@@ -193,9 +197,36 @@ void prepareUnit() {
 void Button1Click() {
     if (unitRunning) return;
     unitRunning = 1;
-    powerOnSequence();
+    powerOnBegin();
+    while (stepStartupScreens()) {
+    }
+    powerOnEnd();
     while (!powerOffRequest) runFrame();
     unitRunning = 0;
+}
+
+static uint8_t startupShowing;  // 1 while a stepped power-on is in its start-up screens
+
+bool powerOnStepped() {
+    if (unitRunning) return false;
+    unitRunning = 1;
+    startupShowing = 1;
+    powerOnBegin();
+    return true;
+}
+
+bool unitStarting() { return unitRunning && startupShowing; }
+
+bool unitStep() {
+    if (!unitRunning) return false;
+    if (startupShowing) {
+        if (stepStartupScreens()) return true;
+        startupShowing = 0;
+        powerOnEnd();
+    }
+    if (!powerOffRequest) runFrame();
+    if (powerOffRequest) unitRunning = 0;
+    return unitRunning != 0;
 }
 
 void Button2Click() { powerOffRequest = 1; }

@@ -21,6 +21,14 @@ void prepareUnit();
 // "&On": runs the power-on sequence and the frame loop; returns when the loop ends.
 // Ignored while the unit already runs (a nested second loop would start otherwise).
 void Button1Click();
+// "&On" for a host that runs the frames itself, one per call of unitStep (the browser, whose
+// loop must return to the page between frames). False when the unit already runs.
+bool powerOnStepped();
+// One pass: a start-up screen's frame, or a frame of the loop. The same passes, in the same order,
+// as Button1Click runs; false once the unit has gone off (and when it was not on).
+bool unitStep();
+// True while a stepped power-on is still in its start-up screens.
+bool unitStarting();
 // "&Off", closing the window and "&File"/"&Exit".
 void Button2Click();
 void FormClose();

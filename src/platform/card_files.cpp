@@ -14,6 +14,7 @@ CardResult cardLastResult = CardResult::ok;
 int64_t cardWriteLimit = -1;
 int64_t cardBytesWritten = 0;
 uint8_t cardRenameFails = 0;
+uint32_t cardChanges = 0;
 
 namespace {
 
@@ -125,6 +126,7 @@ bool exists(const char* path) {
 // After a rename or create the folder's entry is flushed too. Best effort: the change itself is
 // already complete when this runs.
 void syncFolder(const char* path) {
+    cardChanges++;
     char folder[cardPathMax];
     size_t start = nameStart(path);
     if (start == 0) {
@@ -215,13 +217,15 @@ CardResult createAt(const char* path, bool card) {
 // File systems without the no-replace flag get a link and an unlink; those without links (FAT)
 // a plain rename, the target having been found free just before.
 bool renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE  // the browser's file system has neither the flag nor links
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+#endif
     if (link(from, to) == 0) {
         unlink(from);
         return true;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
     return rename(from, to) == 0;
 }
 
@@ -255,6 +259,7 @@ CardResult removeAt(const char* path, bool card) {
     struct stat st;
     if (lstat(p, &st) != 0) return done(errno == ENOENT ? CardResult::notFound : CardResult::removeFailed);
     if (S_ISDIR(st.st_mode) || unlink(p) != 0) return done(CardResult::removeFailed);
+    cardChanges++;
     return done(CardResult::ok);
 }
 

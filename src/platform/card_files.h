@@ -43,6 +43,8 @@ extern CardResult cardLastResult;  // outcome of the last call of this library
 extern int64_t cardWriteLimit;     // bytes the library may write before its writes fail; -1 never
 extern int64_t cardBytesWritten;   // bytes written through the library since cardFailWritesAfter
 extern uint8_t cardRenameFails;    // 1: every rename fails
+extern uint32_t cardChanges;       // changes completed on the card (written, created, renamed, removed);
+                                   // a host that must save the card elsewhere watches it
 
 // Maps a card path to the host's file name (backslashes become slashes). False when the path is
 // empty, absolute, holds a ".." folder or does not fit out.

@@ -82,20 +82,26 @@ static int64_t threadCpuNs() {
     return (int64_t)t.tv_sec * nsPerSecond + t.tv_nsec;
 }
 
-// The keyboard's way to the unit's keys. Soft keys and the push act once per press; the knob
-// turns on while its key is held.
-struct KeyBinding {
-    int key;
-    void (*press)();
-    bool repeats;
-};
-static const KeyBinding keyBindings[] = {
-    {Qt::Key_F1, Image2Click, false},    {Qt::Key_F2, Image3Click, false},    {Qt::Key_F3, Image4Click, false},
-    {Qt::Key_F4, Image5Click, false},    {Qt::Key_F5, Image7Click, false},    {Qt::Key_Return, Image8Click, false},
-    {Qt::Key_Enter, Image8Click, false}, {Qt::Key_Space, Image8Click, false}, {Qt::Key_Right, Button3Click, true},
-    {Qt::Key_Up, Button3Click, true},    {Qt::Key_Plus, Button3Click, true},  {Qt::Key_Left, Button4Click, true},
-    {Qt::Key_Down, Button4Click, true},  {Qt::Key_Minus, Button4Click, true},
-};
+// A Qt key by the name the shared keyboard table gives it; nullptr for one it does not hold.
+static const char* keyName(int key) {
+    switch (key) {
+        case Qt::Key_F1: return "F1";
+        case Qt::Key_F2: return "F2";
+        case Qt::Key_F3: return "F3";
+        case Qt::Key_F4: return "F4";
+        case Qt::Key_F5: return "F5";
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return "Enter";
+        case Qt::Key_Space: return "Space";
+        case Qt::Key_Right: return "ArrowRight";
+        case Qt::Key_Up: return "ArrowUp";
+        case Qt::Key_Left: return "ArrowLeft";
+        case Qt::Key_Down: return "ArrowDown";
+        case Qt::Key_Plus: return "+";
+        case Qt::Key_Minus: return "-";
+        default: return nullptr;
+    }
+}
 
 // What Help / Keys lists.
 static const char* const keysHelp[][2] = {
@@ -658,12 +664,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (!w || w->window() != this || keepsItsKeys(w) || (focus && keepsItsKeys(focus))) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
-        for (const KeyBinding& b : keyBindings) {
-            if (b.key != key->key()) continue;
-            if (b.repeats || !key->isAutoRepeat()) b.press();
-            return true;
-        }
-        return false;
+        const char* name = keyName(key->key());
+        const KeyboardBinding* b = name ? findKeyboardBinding(name) : nullptr;
+        if (!b) return false;
+        if (b->repeats || !key->isAutoRepeat()) b->press();
+        return true;
     }
     if (event->type() == QEvent::Wheel && (watched == Panel1 || watched == knobArea)) {
         // A notch is one step; a fine-grained wheel or touch pad adds up to a notch first.
