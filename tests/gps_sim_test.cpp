@@ -271,6 +271,35 @@ TEST(GpsSim, ACircuitKeepsItsRadiusAcrossTheAntimeridian) {
     gpsSimStop();
 }
 
+// The status line both hosts show: position, altitude, speed, then what flies and the fix.
+TEST(GpsSim, StatusTextNamesWhatFlies) {
+    GpsSimOptions options;
+    options.speedKnots = 110;
+    options.altitudeFeet = 3000;
+    char text[160];
+    gpsSimStop();
+    gpsSimStatusText(text, sizeof text);
+    EXPECT_STREQ(text, "");
+    ASSERT_EQ(gpsSimStartCircuit(-16.5, -179.95, 3, options), nullptr);
+    std::string bytes;
+    gpsSimAdvance(0, collect, &bytes);
+    gpsSimStatusText(text, sizeof text);
+    EXPECT_TRUE(std::string(text).starts_with("Sim GPS S16.")) << text;
+    EXPECT_TRUE(std::string(text).ends_with(" 3000 ft 110 kt circuit")) << text;
+    gpsSimPause(true);
+    gpsSimStatusText(text, sizeof text);
+    EXPECT_TRUE(std::string(text).ends_with(" circuit paused")) << text;
+    const GpsSimPoint plan[] = {{47, 8, 0, 0}, {47.5, 8, 0, 0}, {47.5, 8.5, 0, 0}};
+    ASSERT_EQ(gpsSimStartPlan(plan, 3, options), nullptr);
+    gpsSimAdvance(0, collect, &bytes);
+    gpsSimStatusText(text, sizeof text);
+    EXPECT_STREQ(text, "Sim GPS N47.00000 E8.00000 3000 ft 110 kt leg 1/2");
+    char small[12];
+    gpsSimStatusText(small, sizeof small);  // cut short, never past the buffer
+    EXPECT_STREQ(small, "Sim GPS N47");
+    gpsSimStop();
+}
+
 TEST(GpsSim, FaultsOfTheReceiver) {
     const GpsSimPoint plan[] = {{47, 8, 0, 0}, {47.5, 8, 0, 0}};
     GpsSimOptions options;

@@ -1,6 +1,7 @@
 #include "host/gps_sim.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -463,4 +464,21 @@ void gpsSimAdvance(int64_t ms, GpsSimSink sink, void* context) {
     }
     gpsSimClockMs = end;
     gpsSimFlightMs = flightEnd;
+}
+
+void gpsSimStatusText(char* out, size_t size) {
+    if (size == 0) return;
+    out[0] = 0;
+    if (gpsSimMode == GpsSimMode::off) return;
+    char leg[32] = "";
+    if (gpsSimMode == GpsSimMode::plan && !gpsSimFinished)
+        std::snprintf(leg, sizeof leg, " leg %ld/%ld", (long)gpsSimLeg, (long)(gpsSimPointCount - 1));
+    const char* what = gpsSimMode == GpsSimMode::plan ? (gpsSimFinished ? " end of the plan" : leg)
+                       : gpsSimMode == GpsSimMode::circuit ? " circuit"
+                                                           : "";
+    const char* fix = gpsSimFixMode == 1 ? " no fix" : gpsSimFixMode == 2 ? " 2D" : "";
+    std::snprintf(out, size, "Sim GPS %c%.5f %c%.5f %ld ft %ld kt%s%s%s", gpsSimLatitude < 0 ? 'S' : 'N',
+                  std::fabs(gpsSimLatitude), gpsSimLongitude < 0 ? 'W' : 'E', std::fabs(gpsSimLongitude),
+                  std::lround(gpsSimAltitudeFeet), std::lround(gpsSimSpeedKnots), what, gpsSimPaused ? " paused" : "",
+                  fix);
 }

@@ -63,6 +63,10 @@ void gpsSimPause(bool paused);
 // A fault from receiver time fromMs for lengthMs; the oldest gives way when all places are held.
 void gpsSimAddFault(GpsSimFault fault, int64_t fromMs, int64_t lengthMs);
 
+// The receiver's state in one line for a host's status bar ("Sim GPS N47.40048 E8.55026 3000 ft
+// 110 kt circuit"); empty while it is off. Always terminated within size.
+void gpsSimStatusText(char* out, size_t size);
+
 // Where the sentences go: bytes and their count, in order.
 using GpsSimSink = void (*)(const char* bytes, size_t count, void* context);
 // Advances the receiver by ms and sends every epoch that falls due, the first at time 0.

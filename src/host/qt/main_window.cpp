@@ -1108,23 +1108,7 @@ void TfrmMain::simulatedReceiverTick() {
 
 void TfrmMain::showSimulatedReceiver() {
     if (!SimGpsLabel) return;
-    if (gpsSimMode == GpsSimMode::off) {
-        SimGpsLabel->setText("");
-        return;
-    }
-    QString where = QString("Sim GPS %1%2 %3%4 %5 ft %6 kt")
-                        .arg(gpsSimLatitude < 0 ? 'S' : 'N')
-                        .arg(std::fabs(gpsSimLatitude), 0, 'f', 5)
-                        .arg(gpsSimLongitude < 0 ? 'W' : 'E')
-                        .arg(std::fabs(gpsSimLongitude), 0, 'f', 5)
-                        .arg(std::lround(gpsSimAltitudeFeet))
-                        .arg(std::lround(gpsSimSpeedKnots));
-    if (gpsSimMode == GpsSimMode::plan)
-        where += gpsSimFinished ? " end of the plan" : QString(" leg %1/%2").arg(gpsSimLeg).arg(gpsSimPointCount - 1);
-    else if (gpsSimMode == GpsSimMode::circuit)
-        where += " circuit";
-    if (gpsSimPaused) where += " paused";
-    if (gpsSimFixMode == 1) where += " no fix";
-    else if (gpsSimFixMode == 2) where += " 2D";
-    SimGpsLabel->setText(where);
+    char where[160];
+    gpsSimStatusText(where, sizeof where);
+    SimGpsLabel->setText(QString::fromLatin1(where));
 }

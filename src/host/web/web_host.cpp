@@ -19,6 +19,7 @@
 #include "host/host_state.h"
 #include "host/keys.h"
 #include "host/script_text.h"
+#include "host/session_recorder.h"
 #include "host/startup_screens.h"
 #include "host/tick.h"
 #include "host/unit.h"
@@ -248,9 +249,7 @@ EMSCRIPTEN_KEEPALIVE int efisKeyboardKey(const char* name, int autoRepeat) {
 
 // A key of the unit's face: 1..5 soft keys, 6 the push, 7 clockwise, 8 anticlockwise.
 EMSCRIPTEN_KEEPALIVE void efisFaceKey(int code) {
-    static void (*const keys[8])() = {Image2Click, Image3Click, Image4Click, Image5Click,
-                                      Image7Click, Image8Click, Button3Click, Button4Click};
-    if (code >= 1 && code <= 8) keys[code - 1]();
+    if (code >= 1 && code <= 8) hostKey((uint8_t)code);
 }
 
 EMSCRIPTEN_KEEPALIVE void efisPower(int on) {
@@ -346,22 +345,9 @@ EMSCRIPTEN_KEEPALIVE const char* efisGpsSim(const char* line, const char* baseDi
 
 // A line of the simulated receiver's state for the page's status bar; "" while it is off.
 EMSCRIPTEN_KEEPALIVE const char* efisGpsSimStatus() {
-    if (gpsSimMode == GpsSimMode::off) return "";
-    char line[160];
-    int n = std::snprintf(line, sizeof line, "Sim GPS %c%.5f %c%.5f %ld ft %ld kt", gpsSimLatitude < 0 ? 'S' : 'N',
-                          gpsSimLatitude < 0 ? -gpsSimLatitude : gpsSimLatitude, gpsSimLongitude < 0 ? 'W' : 'E',
-                          gpsSimLongitude < 0 ? -gpsSimLongitude : gpsSimLongitude, (long)(gpsSimAltitudeFeet + 0.5),
-                          (long)(gpsSimSpeedKnots + 0.5));
-    text.assign(line, n < 0 ? 0 : (size_t)std::min<int>(n, sizeof line - 1));
-    if (gpsSimMode == GpsSimMode::plan)
-        text += gpsSimFinished ? " end of the plan"
-                               : " leg " + std::to_string(gpsSimLeg) + "/" + std::to_string(gpsSimPointCount - 1);
-    else if (gpsSimMode == GpsSimMode::circuit)
-        text += " circuit";
-    if (gpsSimPaused) text += " paused";
-    if (gpsSimFixMode == 1) text += " no fix";
-    else if (gpsSimFixMode == 2) text += " 2D";
-    return text.c_str();
+    static char line[160];
+    gpsSimStatusText(line, sizeof line);
+    return line;
 }
 
 // "&GPS Connect" and "&Disconnect": the page opens and closes its Web Serial port when asked.
