@@ -149,7 +149,8 @@ TEST_F(SimLink, FlightsAsTheUnitShowsThem) {
         for (int i = 0; i < 30; i++) ASSERT_TRUE(send(line(c.f), i * 33));
         settle();
         EXPECT_EQ(pitchAngle, std::lround(c.f.pitch));
-        EXPECT_EQ(bankAngle, std::lround(c.f.roll));
+        // The unit's bank is positive to the left, FlightGear's roll to the right.
+        EXPECT_EQ(bankAngle, -std::lround(c.f.roll));
         EXPECT_EQ(turnRate, std::lround(c.f.turn * 10));
         EXPECT_EQ(slipValue, std::lround(c.f.slip * 30));
         EXPECT_NEAR(gForce, c.f.g, 0.051);
@@ -248,7 +249,7 @@ TEST_F(SimLink, OutOfRangeValuesAreClampedToTheirInputs) {
     wild.rpm = 1e12, wild.egt = -5000, wild.lat = 123, wild.lon = 540, wild.gs = -4, wild.g = 99;
     ASSERT_TRUE(send(line(wild), 0));
     EXPECT_EQ(host.readControl("ScrollBar1"), 90);
-    EXPECT_EQ(host.readControl("ScrollBar2"), -180);
+    EXPECT_EQ(host.readControl("ScrollBar2"), 180);  // -1e9 of roll, to the right
     EXPECT_EQ(host.readControl("ScrollBar5"), 350);
     EXPECT_EQ(host.readControl("ScrollBar8"), 350);
     EXPECT_EQ(host.readControl("ScrollBar7"), 30000);

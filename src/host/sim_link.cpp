@@ -275,7 +275,9 @@ void applySimPacket(const SimLinkHost& host, const SimPacket& p) {
     double heading = std::fmod(std::fmax(-1e6, std::fmin(p.heading, 1e6)), 360.0);
     int64_t wholeHeading = whole(heading < 0 ? heading + 360.0 : heading);
     movePanel(host, "ScrollBar1", whole(p.pitch));
-    movePanel(host, "ScrollBar2", whole(p.roll));
+    // FlightGear's roll is positive right wing down; the unit's bank is positive where its horizon
+    // turns clockwise, which is a left bank, so the sign flips (or a right turn shows a left bank).
+    movePanel(host, "ScrollBar2", whole(-p.roll));
     movePanel(host, "ScrollBar3", whole(p.slip * slipPixelsPerBall));
     movePanel(host, "ScrollBar4", whole(p.turnRate * 10));  // tenths of a degree per second
     movePanel(host, "ScrollBar6", whole(p.loadFactor * 10));

@@ -64,8 +64,9 @@ TEST(SimLinkWindow, PacketsDriveTheUnitAndSilenceLosesTheLink) {
         sawRate = sawRate || rate.match(status->text()).hasMatch();
         sawDisabled = sawDisabled || !pitchBar->isEnabled();
         bool done = sawRate && pitchAngle == 7 && altitude == 5200 && gpsFixMode == 3;
-        if (done) picture = window->grab();
-        return done;
+        // The fixture's soft key 1 steps the layouts; the picture waits for the attitude layout.
+        if (done && displayPage == 0) picture = window->grab();
+        return done && !picture.isNull();
     });
     // The README's picture of the tab while FlightGear flies the unit (under a real display).
     ASSERT_FALSE(picture.isNull());
@@ -77,7 +78,7 @@ TEST(SimLinkWindow, PacketsDriveTheUnitAndSilenceLosesTheLink) {
     EXPECT_TRUE(sawRate) << status->text().toStdString();
     EXPECT_TRUE(sawDisabled);
     EXPECT_EQ(pitchAngle, 7);
-    EXPECT_EQ(bankAngle, 15);
+    EXPECT_EQ(bankAngle, -15);  // 15 degrees right wing down
     EXPECT_EQ(altitude, 5200);
     EXPECT_EQ(verticalSpeedFpm, 650);
     EXPECT_EQ(gpsFixMode, 3);
